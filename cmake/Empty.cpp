@@ -1,0 +1,1 @@
+// Lets a library be declared before it has sources of its own.

@@ -1,0 +1,55 @@
+#pragma once
+
+// How engine objects are made and owned. They are many and small, so they come from the pools of
+// the process-wide ArtAllocator.
+
+#include "Platform/Export.h"
+
+#include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+/// Every address that ArtAllocate hands out is a multiple of this.
+inline constexpr size_t ART_ALIGNMENT = 8;
+
+/// At least nSize bytes; null for a size that no block can have. The second argument has no effect.
+[[nodiscard]] ARTICLE_API void* ArtAllocate(size_t nSize, double fUnused = 1.0);
+
+/// Gives back what ArtAllocate handed out.
+ARTICLE_API void ArtFree(void* pvBlock);
+
+/// Destroys and frees an object made by ArtNew.
+struct ArtDeleter {
+    template <class T>
+    void operator()(T* psObject) const {
+        // A pointer to a base class need not be the address of the block.
+        const void* pvBlock = psObject;
+        if constexpr (std::is_polymorphic_v<T>)
+            pvBlock = dynamic_cast<const void*>(psObject);
+        std::destroy_at(psObject);
+        ArtFree(const_cast<void*>(pvBlock));
+    }
+};
+
+template <class T>
+using ArtPtr = std::unique_ptr<T, ArtDeleter>;
+
+/// A list that owns its elements. One that only points is a std::vector<T*>.
+template <class T>
+using ArtPointerVector = std::vector<ArtPtr<T>>;
+
+/// Makes an engine object; never null.
+template <class T, class... Arguments>
+[[nodiscard]] ArtPtr<T> ArtNew(Arguments&&... asArguments) {
+    static_assert(alignof(T) <= ART_ALIGNMENT);
+    return ArtPtr<T>(::new (ArtAllocate(sizeof(T))) T(std::forward<Arguments>(asArguments)...));
+}
+
+/// Passes ownership on under the derived class that the object is known to have.
+template <class Derived, class Base>
+[[nodiscard]] ArtPtr<Derived> StaticCast(ArtPtr<Base> psObject) {
+    return ArtPtr<Derived>(static_cast<Derived*>(psObject.release()));
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Platform/Export.h"
+#include "Platform/Win32Fwd.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+/// A loaded module.
+class ARTICLE_API ZModule {
+public:
+    /// With _bOwns, the module is unloaded with the record.
+    ZModule(HINSTANCE _hModule, std::string _sName, bool _bOwns)
+        : hModule(_hModule), sName(std::move(_sName)), bOwns(_bOwns) {}
+    ZModule(const ZModule&) = delete;
+    ZModule& operator=(const ZModule&) = delete;
+    ~ZModule();
+
+    [[nodiscard]] HINSTANCE GetHandle() const { return hModule; }
+    [[nodiscard]] const std::string& GetName() const { return sName; }
+
+private:
+    HINSTANCE hModule;
+    std::string sName;
+    bool bOwns;
+};
+
+/// A library of the host, loaded or to be loaded later. Copies share the module, which goes when
+/// the last of them lets go of it.
+class ARTICLE_API ZDLL {
+public:
+    ZDLL() = default;
+    ZDLL(std::string _sLibName, bool _bDeferred, std::shared_ptr<ZModule> _psModule = nullptr)
+        : sLibName(std::move(_sLibName)), bDeferred(_bDeferred), psModule(std::move(_psModule)) {}
+
+    void Invalidate() {
+        bDeferred = false;
+        psModule.reset();
+    }
+
+    [[nodiscard]] bool IsValid() const { return bDeferred || IsLoaded(); }
+    [[nodiscard]] bool IsDeferred() const { return bDeferred; }
+    [[nodiscard]] bool IsLoaded() const { return psModule != nullptr; }
+    [[nodiscard]] std::string GetLibName() const { return sLibName; }
+    /// The library must be loaded.
+    [[nodiscard]] ZModule& GetModule() const { return *psModule; }
+    /// Null when the library is not loaded.
+    operator HINSTANCE() const { return psModule ? psModule->GetHandle() : nullptr; }
+
+private:
+    std::string sLibName;
+    bool bDeferred = false;
+    std::shared_ptr<ZModule> psModule;
+};

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "HostLibs/Files/ZFile.h"
+#include "Platform/Export.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+/// A cursor over the title index of a database. Entries are numbered from 0 in the order of the
+/// file. A search that succeeds makes its entry the current one; one that fails changes nothing.
+class ARTICLE_API ZMediaFinder {
+public:
+    static constexpr int32_t NOT_FOUND = -1;
+
+    ZMediaFinder() = default;
+    ZMediaFinder(const ZMediaFinder&) = default;
+    ZMediaFinder& operator=(const ZMediaFinder&) = default;
+
+    virtual void closeFiles();
+    [[nodiscard]] virtual int32_t getCount();
+    virtual bool setIndex(int32_t lIndex);
+    /// The first entry from nFrom on whose title begins with the text, without regard to case.
+    virtual int32_t search(const std::string& sText, int nFrom);
+    virtual ~ZMediaFinder() = default;
+
+    /// Reads the index at that path, given with or without its ".NMS". True when it is usable.
+    bool init(const std::string& sPath);
+    /// False for a finder that was given no index.
+    bool openFiles();
+
+    /// These are null without a current entry, or when the index has no such column.
+    [[nodiscard]] const char* getChar(int nColumn) const;
+    [[nodiscard]] const char* getTitle() const { return getChar(nTitleColumn); }
+    [[nodiscard]] const char* getMediaDescriptor() const { return getChar(nDescriptorColumn); }
+    [[nodiscard]] const char* getDbTag() const { return getChar(nTagColumn); }
+    [[nodiscard]] const char* getAnchor() const { return getChar(nAnchorColumn); }
+
+protected:
+    [[nodiscard]] int32_t FindUID(int32_t lUId) const;
+    [[nodiscard]] int32_t FindTitle(const std::string& sText, int32_t lFrom, bool bWhole) const;
+    /// Makes the entry current unless it is NOT_FOUND, and returns it.
+    int32_t MoveTo(int32_t lIndex);
+    void ClearCurrentEntry() { asCurrentEntry.clear(); }
+
+private:
+    static constexpr int NO_COLUMN = -1;
+
+    ZFile sIndexFile;
+    std::string sBasePath;
+    bool bEnabled = false;
+    std::vector<std::string> asEntries;
+    std::vector<std::string> asCurrentEntry;
+    int nUIdColumn = NO_COLUMN;
+    int nTitleColumn = NO_COLUMN;
+    int nDescriptorColumn = NO_COLUMN;
+    int nTagColumn = NO_COLUMN;
+    int nAnchorColumn = NO_COLUMN;
+};
+
+/// A finder that also searches by id and by whole title.
+class ARTICLE_API ZEnhancedMediaFinder : public ZMediaFinder {
+public:
+    void closeFiles() override;
+    using ZMediaFinder::search;
+
+    virtual bool searchRef(int32_t lUId);
+    virtual bool searchSID(int32_t lSequenceNumber);
+    virtual int32_t searchRefToIndex(int32_t lUId);
+    /// As the other search, and counts the entries from nFrom on that match.
+    virtual int32_t search(const std::string& sText, int nFrom, int32_t& lMatches);
+    virtual int32_t searchExact(const std::string& sTitle);
+
+protected:
+    enum class TEindexState { CLOSED, OPEN };
+
+    /// CLOSED forgets the current entry; OPEN opens the index file.
+    virtual bool imposeIndexState(TEindexState eState);
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Platform/Export.h"
+
+/// Shows the wait cursor while it lives. The last of nested ones puts the earlier cursor back.
+class ARTICLE_API ZHourGlass {
+public:
+    ZHourGlass();
+    ZHourGlass(const ZHourGlass&) : ZHourGlass() {}
+    ZHourGlass& operator=(const ZHourGlass&) = default;
+    ~ZHourGlass();
+};

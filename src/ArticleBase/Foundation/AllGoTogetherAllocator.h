@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <list>
+#include <memory>
+
+/// The pool of one size class. It takes and gives back a block in constant time, and returns a
+/// chunk to the heap as soon as none of its blocks is in use, unless it is the last.
+///
+/// A block offers two bytes less than the size of its class, at an aligned address. The byte
+/// before that address is the caller's to use too.
+class AllGoTogetherAllocator {
+public:
+    /// What a chunk counts for. It holds as many blocks as would fit in this many bytes.
+    static constexpr size_t CHUNK_SIZE = 2048;
+
+    explicit AllGoTogetherAllocator(size_t _nBlockSize);
+
+    [[nodiscard]] void* Alloc();
+    void Free(void* pvBlock);
+
+    [[nodiscard]] size_t GetBlockSize() const { return nBlockSize; }
+    [[nodiscard]] size_t GetBytesAllocated() const { return sChunkList.size() * CHUNK_SIZE; }
+
+private:
+    struct ArtAllocChunk {
+        /// Begins with the chunk's place in the list. Each block knows how far back that lies.
+        std::unique_ptr<std::byte[]> psStorage;
+        /// A freed block holds the offset of the one freed before it; 0 ends the chain.
+        uint16_t nLastFreed = 0;
+        uint16_t nBlocksInUse = 0;
+    };
+    using ChunkList = std::list<ArtAllocChunk>;
+
+    void AddChunk();
+
+    size_t nBlockSize;
+    size_t nBlocksInChunk;
+    size_t nStride;
+    ChunkList sChunkList; ///< Those with a free block come first.
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "ArticleBase/Style/FontCache.h"
+#include "ArticleBase/Style/TypeFace.h"
+
+#include <optional>
+#include <string>
+
+class StyleSheet;
+class TextFile;
+
+/// A named style of a style sheet: a type face, a point size and modifiers. It also keeps the
+/// fonts that the viewports made for it and what they measured, for screen and printer apart.
+class AvStyle {
+public:
+    /// In pixels; 0 until a viewport has measured it.
+    struct Metrics {
+        int32_t nAverageCharWidth = 0;
+        int32_t nLineHeight = 0;
+    };
+
+    /// Reads a style line, whose type face is one of sSheet's.
+    bool Read(TextFile& sFile, const StyleSheet& sSheet);
+
+    [[nodiscard]] const std::string& GetName() const { return sName; }
+    /// One without ranges when the style names none.
+    [[nodiscard]] const TypeFace& GetTypeFace() const;
+    [[nodiscard]] uint16_t GetPointSize() const { return nPointSize; }
+    [[nodiscard]] ModifierSet GetModifiers() const { return sModifiers; }
+
+    // A font serves all codes of one range. INVALID_FONT_ID when none was added.
+    [[nodiscard]] FontID FindScreenFont(ModifierSet sFor, uint16_t nCode, float fScale) const {
+        return sScreenFonts.Find(MakeKey(sFor, nCode, fScale));
+    }
+    void AddScreenFont(ModifierSet sFor, uint16_t nCode, float fScale, FontID nFontID) {
+        sScreenFonts.Add(MakeKey(sFor, nCode, fScale), nFontID);
+    }
+    [[nodiscard]] FontID FindPrintFont(ModifierSet sFor, uint16_t nCode, float fScale) const {
+        return sPrintFonts.Find(MakeKey(sFor, nCode, fScale));
+    }
+    void AddPrintFont(ModifierSet sFor, uint16_t nCode, float fScale, FontID nFontID) {
+        sPrintFonts.Add(MakeKey(sFor, nCode, fScale), nFontID);
+    }
+
+    [[nodiscard]] Metrics& GetScreenMetrics() { return sScreenMetrics; }
+    [[nodiscard]] Metrics& GetPrintMetrics() { return sPrintMetrics; }
+
+    /// The first code of the range for which one of the style's screen fonts was made.
+    [[nodiscard]] std::optional<uint16_t> GetCharRangeBase(FontID nFontID) const;
+
+private:
+    void ParseAttribute(const std::string& sWord, const StyleSheet& sSheet);
+
+    [[nodiscard]] FontCache::Key MakeKey(ModifierSet sFor, uint16_t nCode, float fScale) const {
+        return {sFor, GetTypeFace().RangeIndexOf(nCode), fScale};
+    }
+
+    std::string sName;
+    const TypeFace* psTypeFace = nullptr;
+    uint16_t nPointSize = 0;
+    ModifierSet sModifiers;
+    FontCache sScreenFonts;
+    FontCache sPrintFonts;
+    Metrics sScreenMetrics;
+    Metrics sPrintMetrics;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+/// The holder of the media database's character maps. A named character has an entity name, a
+/// code, a database character (by which a type face draws it), and spellings in ANSI and ASCII.
+class NamedCharTable {
+public:
+    enum class Spelling { ANSI, ASCII };
+
+    /// The one table of the process, built on first use.
+    [[nodiscard]] static NamedCharTable& GetInstance();
+
+    /// 0 for an unknown name.
+    [[nodiscard]] uint16_t NameToCode(std::string_view sName) const;
+    /// The code's database character; 0 when it has none.
+    [[nodiscard]] uint16_t MapNamedCharacter(uint16_t nCode) const;
+    /// The code of a database character. nCode is written only when there is one.
+    bool LookupCode(uint16_t nCharacter, uint16_t& nCode) const;
+
+    // "?" for a code that has no spelling.
+    [[nodiscard]] std::string CodeToAnsi(uint16_t nCode) const;
+    [[nodiscard]] std::string CodeToAscii(uint16_t nCode) const;
+
+    /// Appends displayed bytes as plain text. nRangeBase is the database character of byte 0 in
+    /// their font. Printable ASCII stays as it is; what cannot be spelled becomes '?'.
+    void AppendSpelled(std::string_view sBytes, uint16_t nRangeBase, Spelling eSpelling,
+                       std::string& sOut) const;
+
+private:
+    struct Maps;
+
+    NamedCharTable();
+    ~NamedCharTable();
+
+    std::unique_ptr<Maps> psMaps;
+};

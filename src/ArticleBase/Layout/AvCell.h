@@ -1,0 +1,164 @@
+#pragma once
+
+#include "ArticleBase/Display/ItemContainer.h"
+#include "ArticleBase/Foundation/ArtAlloc.h"
+#include "ArticleBase/Layout/CellMargins.h"
+#include "ArticleBase/Layout/LabelTable.h"
+#include "ArticleBase/Layout/LineList.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class CellBuilder;
+class ConverterBase;
+class HiliteStore;
+class LinkGroupInfo;
+class SearchText;
+class TextSelector;
+class Viewport;
+class WordInLine;
+
+/// The line in which a find has ended, and that line's top.
+struct FindResult {
+    int32_t nY = 0;
+    TextLine* psLine = nullptr;
+};
+
+/// A block of laid-out content: a section of an article, a cell of a table or a page's footer. It
+/// is built in steps, as far down as a paint needs and otherwise in idle time.
+///
+/// Points are relative to the cell's top-left corner. Operations that draw take sOrigin, the point
+/// of the cell that is shown at the view's top-left corner.
+class AvCell : public ItemContainer {
+public:
+    /// A cell that does not own its items shows those of other cells.
+    explicit AvCell(Viewport* _psViewport, bool _bOwnsItems = true);
+    ~AvCell() override;
+
+    [[nodiscard]] Viewport* GetViewport() const { return psViewport; }
+
+    // Building
+
+    /// Margins and alignment count from the next BeginLayout on.
+    void SetMargins(const CellMargins& sValue) { sMargins = sValue; }
+    [[nodiscard]] const CellMargins& GetMargins() const { return sMargins; }
+    virtual void SetAlignment(Align eAlignment) { eTextAlignment = eAlignment; }
+
+    /// Starts the layout, unless the cell is loaded. The converter must live until it is.
+    void BeginLayout(ConverterBase& sConverter, uint32_t nWidth);
+    /// The same for a section. The first of an article also shows the links that name no label.
+    void BeginLayout(ArtPtr<ConverterBase> psConverter, uint32_t nWidth, bool bInjectStartLinks,
+                     const LinkGroupInfo* psLinkGroups);
+
+    /// Builds until the content reaches nYLimit, the label is placed or the viewport's tick count
+    /// reaches nDeadline; 0 and null set no limit. True while more remains.
+    virtual bool BuildMore(int32_t nYLimit, const std::string* psStopLabel, uint32_t nDeadline);
+    void BuildAll() { BuildMore(0, nullptr, 0); }
+
+    [[nodiscard]] bool IsLoaded() const { return bLoaded; }
+
+    /// The size that GetSize answers. How far the content reaches is the display list's matter.
+    void SetWidth(uint32_t nWidth) { sSize.cx = nWidth; }
+    virtual void SetHeight(uint32_t nHeight) { sSize.cy = nHeight; }
+
+    /// Hears of a TITLE in the markup.
+    virtual void SetTitle(const std::string& /*sTitle*/) {}
+
+    // Lines
+
+    [[nodiscard]] const LineList& GetLines() const { return sLines; }
+    /// Where a line of this cell stands.
+    [[nodiscard]] RECTANGLE GetLineRect(const AvLine& sLine) const;
+    /// The line at nY, or else the next one.
+    [[nodiscard]] TextLine* GetFirstTextLine(int32_t nY) const;
+    [[nodiscard]] TextLine* GetNextLine(const AvLine& sLine) const;
+    [[nodiscard]] TextLine* GetPreviousLine(const AvLine& sLine) const;
+    [[nodiscard]] TextLine* FindLineWithTextOffset(uint32_t nOffset) const;
+    [[nodiscard]] WordInLine* FindWordAtTextOffset(uint32_t nOffset) const;
+
+    /// The word under the point, which may be one of a table.
+    [[nodiscard]] WordInLine* HitTestWord(const _POINT& sAt);
+    /// The word at the point; off the lines, the first word of the next line or the last word of
+    /// the previous one.
+    [[nodiscard]] WordInLine* FindWordForward(const _POINT& sAt) const;
+    [[nodiscard]] WordInLine* FindWordBackward(const _POINT& sAt) const;
+
+    // Labels
+
+    [[nodiscard]] const LabelTable& GetLabels() const { return sLabels; }
+    [[nodiscard]] std::optional<int32_t> FindLabel(std::string_view sName) {
+        return sLabels.FindLabel(sName);
+    }
+    [[nodiscard]] std::optional<LabelTable::Entry> GetNearestLabel(const _POINT& sAt) const {
+        return sLabels.GetNearestLabel(sAt.Y);
+    }
+
+    // Selection
+
+    /// Starts or continues a drag: a selection of words, or the own selection of the table on which
+    /// it starts. False when the selection does not follow.
+    bool TrackMouse(const _POINT& sAt, const _POINT& sOrigin);
+    /// Drops the selection and redraws what it covered.
+    void EndDrag(const _POINT& sOrigin);
+
+    /// Null unless words are being selected.
+    [[nodiscard]] const TextSelector* GetSelection() const { return psSelection.get(); }
+    [[nodiscard]] std::optional<std::string> GetSelectedText() const;
+    /// False when nothing is selected or the copy failed.
+    bool CopySelectedText(bool bWithCopyright, uint32_t nFormats);
+
+    /// For tables, which select and copy whole cells. CopyWords needs an open copy sink.
+    void SelectAllWords(bool bSelect);
+    bool CopyWords();
+
+    // Find and highlights
+
+    /// Looks for the text as displayed, in any case, from the line at nY on. Only a loaded cell is
+    /// searched, and no table in it.
+    virtual std::optional<FindResult> FindText(const std::string& sText, int32_t nY, bool bSelect,
+                                               const _POINT& sOrigin, bool bWholeWords);
+
+    /// The top of the next line with a search hit, or in which a highlight begins. Both pass over
+    /// the line at sFrom; the second also passes over a highlight that opens the line after it.
+    [[nodiscard]] std::optional<int32_t> FindNextSearchHit(const _POINT& sFrom) const;
+    [[nodiscard]] std::optional<int32_t> FindNextUserHilite(const _POINT& sFrom) const;
+
+    /// Gives the selected words the colour nValue, or takes theirs away.
+    void HiliteSelection(bool bOn, uint32_t nValue);
+    /// Whether the reader has changed a highlight in the cell's lines, through whichever cell.
+    [[nodiscard]] bool HasChangedUserHilites() const;
+    /// Adds the highlighted runs to the store's current list.
+    virtual void StoreUserHilites(HiliteStore& sStore);
+
+    void Display(const _POINT& sAt) override;
+    void DisplayClipped(const _POINT& sAt, const RECTANGLE& sClip) override;
+    [[nodiscard]] const ItemSize& GetSize() const override { return sSize; }
+    bool DoIdleWork(bool& bMore) override;
+    void RemoveAll() override;
+
+protected:
+    /// Makes a section's selection this cell's own, without drawing.
+    void TakeOverSelection(AvCell& sSection);
+
+    LineList sLines;
+    LabelTable sLabels;
+    bool bLoaded = false;
+
+private:
+    friend class CellBuilder;
+
+    [[nodiscard]] size_t CountLinesFromTopTo(int32_t nY) const;
+    [[nodiscard]] _POINT GetCapturePosition() const;
+    void RedrawMarkedLines(const _POINT& sOrigin);
+
+    Align eTextAlignment = Align::LEFT;
+    Viewport* psViewport;
+    ItemSize sSize;
+    CellMargins sMargins;
+    ArtPtr<CellBuilder> psBuilder;
+    ArtPtr<SearchText> psSearchText;
+    ArtPtr<TextSelector> psSelection;
+    ItemContainer* psCapture = nullptr; ///< The table that has taken over the drag.
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ArticleBase/Layout/HiliteRange.h"
+
+#include <string>
+
+/// Where cells leave the reader's highlights. A section's list is replaced by calling the
+/// operations in the order in which they stand here, AddRange once for each run.
+class HiliteStore {
+public:
+    virtual ~HiliteStore() = default;
+
+    virtual void SetCurrentSection(const std::string& sName) = 0;
+    virtual void ClearCurrentList() = 0;
+    virtual void AddRange(const HiliteRange& sRange) = 0;
+    virtual void CommitCurrentList() = 0;
+};

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "ArticleBase/Foundation/ArtAlloc.h"
+#include "ArticleBase/Layout/HiliteRange.h"
+#include "ArticleBase/Layout/HiliteStore.h"
+#include "HostLibs/Settings/StateContainer.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+/// The reader's highlights: one list for each section of each article, kept from one run of the
+/// host to the next. docs/formats/highlights.md gives the file.
+///
+/// A section is stored by SetCurrentArticleId, SetCurrentSection, ClearCurrentList, one AddRange
+/// for each run in document order, and CommitCurrentList. Without a container, commits change only
+/// what is in memory.
+class UserHiliteDepot final : public HiliteStore {
+public:
+    /// While a batch lives, commits are held back from the file; they reach it as one replacement.
+    /// The container must stay attached meanwhile.
+    class Batch {
+    public:
+        explicit Batch(UserHiliteDepot& sDepot) {
+            if (sDepot.psContainer)
+                sChanges.emplace(*sDepot.psContainer);
+        }
+
+    private:
+        std::optional<StateContainer::Batch> sChanges;
+    };
+
+    /// Takes the container over and loads its lists in place of those held so far.
+    void Attach(ArtPtr<StateContainer> psNewContainer);
+
+    /// Attaches the highlights file at that path, unless that very file is attached already.
+    void OpenFile(const std::string& sPath);
+
+    /// Forgets the highlights of every article, empties the file and attaches it anew.
+    void ClearFile(const std::string& sPath);
+
+    /// Forgets everything in memory. The container and its file are untouched.
+    void Reset();
+
+    void SetCurrentArticleId(int32_t lId) { lCurrentArticleId = lId; }
+
+    /// Makes a copy of the section's stored list the current list.
+    void SetCurrentSection(const std::string& sSection);
+    void ClearCurrentList();
+    void AddRange(const HiliteRange& sRange) override;
+
+    /// Makes the current list the stored one, in the file as one atomic replacement. An empty list
+    /// removes the section.
+    void CommitCurrentList();
+
+    /// Removes the lists of all sections of the current article, whatever their names.
+    void RemoveCurrentArticle();
+
+    /// The stored list of that section of the current article, or null. Any window's next commit
+    /// may change or free it, so whoever needs it for longer keeps a copy.
+    [[nodiscard]] const HiliteRangeList* GetSectionList(const std::string& sSection) const;
+    [[nodiscard]] const HiliteRangeList* GetList(const std::string& sKey) const;
+
+private:
+    [[nodiscard]] std::string MakeKey(const std::string& sSection) const;
+    void RemoveEntry(const std::string& sKey);
+
+    ArtPtr<StateContainer> psContainer;
+    std::string sFilePath; ///< Of the container that OpenFile attached.
+
+    int32_t lCurrentArticleId = 0;
+    std::string sCurrentSection;
+    std::optional<HiliteRangeList> sCurrentList;
+
+    std::map<std::string, HiliteRangeList> sLists;
+
+    /// Key and level name of the lists that were found in a level not named for their key.
+    std::multimap<std::string, std::string> sStrayLevels;
+};
+
+/// The one depot of the process, shared by all article windows.
+[[nodiscard]] UserHiliteDepot& GetUserHiliteDepot();

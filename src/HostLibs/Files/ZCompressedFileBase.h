@@ -1,0 +1,13 @@
+#pragma once
+
+#include "HostLibs/Files/ZFileBase.h"
+
+/// The layer at which a file's stored bytes become its contents. No compressed format is defined,
+/// so every file is read and written as it is stored.
+class ARTICLE_API ZCompressedFileBase : public ZFileBase {
+public:
+    using ZFileBase::ZFileBase;
+
+    /// Unlike a single write to the handle, goes on until all is written or the system fails.
+    int Write(const void* psBuffer, int nCount) override;
+};

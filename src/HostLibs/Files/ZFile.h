@@ -1,0 +1,30 @@
+#pragma once
+
+#include "HostLibs/Files/ZCompressedFileBase.h"
+
+#include <string>
+
+/// A file of the reference work, opened by name.
+class ARTICLE_API ZFile : public ZCompressedFileBase {
+public:
+    ZFile() = default;
+    ZFile(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission = PERMIT_READ_WRITE);
+
+    bool Open(const std::string& sName, uint16_t nMode, uint16_t nPermission) override;
+
+    /// A relative sName is taken from sFolder, or from the current folder when sFolder is empty.
+    bool Open(const std::string& sName, const std::string& sFolder, uint16_t nMode,
+              uint16_t nPermission);
+
+    void Flush() override;
+
+    /// Makes sPath the base path of a file with the extension pszExtension (given without its
+    /// dot): a relative path is taken from the install folder, and that extension is dropped from
+    /// its end. True when the base path, a dot and the extension name a file that exists.
+    static bool BuildPath(std::string& sPath, const char* pszExtension);
+
+private:
+    [[nodiscard]] bool IsCdFile() const;
+
+    std::string sOpenedPath;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "Platform/Export.h"
+
+#include <cstdint>
+#include <string>
+
+/// Tells how long a stored file's contents are. No compressed format is defined, so the contents
+/// are the stored bytes, and they carry no checksum that the CRC switch could check.
+class ARTICLE_API ZfileCompression {
+public:
+    /// False, with a message, when the file cannot be read.
+    bool examine(const std::string& sPath);
+
+    void setCheckCRC(bool bCheck) { bCheckCRC = bCheck; }
+    [[nodiscard]] bool getCheckCRC() const { return bCheckCRC; }
+    [[nodiscard]] const std::string& getErrMsg() const { return sErrorMessage; }
+    [[nodiscard]] int32_t uncompressedLength() const { return lUncompressedLength; }
+
+private:
+    bool bCheckCRC = false;
+    int32_t lUncompressedLength = 0;
+    std::string sErrorMessage;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "HostLibs/Settings/StateContainer.h"
+#include "HostLibs/Settings/ZProf.h"
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+/// State in an INI file, one section for each level. A level's name may be any text and is told
+/// apart by case; the empty name stands for the current level itself. A level is in the file once
+/// a value has been written in it or beneath it. docs/formats/profiles.md gives the layout.
+class ARTICLE_API IniFileStateContainer : public StateContainer {
+public:
+    explicit IniFileStateContainer(const std::string& _sFile) : sProfile(_sFile.c_str()) {}
+
+    bool ListKeyNames(std::vector<std::string>& sNames) override;
+
+protected:
+    void Write(const std::string& sValue) override;
+    [[nodiscard]] std::string GetValue() override;
+    void CreateLevel() override { AppendKeyToSection(); }
+    void GoToParentLevel() override;
+    void MoveToLevel() override { AppendKeyToSection(); }
+    void _RemoveLevel() override;
+    void BeginChanges() override { sProfile.BeginChanges(); }
+    void EndChanges() override { sProfile.EndChanges(); }
+
+    /// Makes the level that the current key names the current section.
+    void AppendKeyToSection();
+
+private:
+    [[nodiscard]] const char* GetValueSection() const;
+    [[nodiscard]] std::string GetInnerPrefix() const;
+    [[nodiscard]] std::string GetInnerSection() const;
+
+    ZProf sProfile;
+    std::string sSection;               ///< Empty at the top level.
+    std::vector<size_t> sParentLengths; ///< The length of sSection in each enclosing level.
+};

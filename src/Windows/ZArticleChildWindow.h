@@ -1,0 +1,117 @@
+#pragma once
+
+#include "ArticleBase/Display/Direction.h"
+#include "ArticleBase/Document/ReaderChoices.h"
+#include "HostLibs/Settings/ZBookmark.h"
+#include "WindowClasses/CWnd.h"
+#include "Windows/ArticleMessages.h"
+#include "Windows/ArticleText.h"
+
+#include <string>
+
+class PageFormat;
+class StyleSheet;
+class ZLink;
+class ZMediaLocation;
+
+/// The window in which a host shows an article, and all that the host can ask of it.
+///
+/// While no article is shown, an operation on the article does nothing and answers as the bodies
+/// here do. What fails is told to the reader in a message box. The host may open another article,
+/// or destroy and delete the window, at any time: also from inside a call that the library makes.
+///
+/// The order of the virtual operations is part of the binary interface.
+class ARTICLE_API ZArticleChildWindow : public CWnd {
+public:
+    /// A new window over the parent's whole client area, which the host deletes; null when it could
+    /// not be created. The parent object need not outlive the call.
+    [[nodiscard]] static ZArticleChildWindow* Make(CWnd& sParent);
+
+    ZArticleChildWindow();
+    ~ZArticleChildWindow() override;
+
+    /// Opens an article of the database that SetDatabase named.
+    virtual void AcceptArticleUId(long /*lUId*/) {}
+    /// Gives the article another id, without loading anything.
+    virtual void SetArticleUId(long /*lUId*/) {}
+    /// The string is kept by address, not copied: it must outlive every AcceptArticleUId.
+    virtual void SetDatabase(const std::string& sDatabaseName) = 0;
+    /// The article's own; null unless a command located it in a database.
+    virtual ZMediaLocation* GetMediaLocation() { return nullptr; }
+    /// Opens markup from memory, in the caption's style and margins.
+    virtual void AcceptCaption(const ArticleText& sText) = 0;
+    /// Opens the article that the command names, or moves within the one shown.
+    virtual void AcceptArticleCommand(const char* pszCommand) = 0;
+    /// A command line with "dbinfo" and "query". The two numbers are not used.
+    virtual void SetQueryInfo(unsigned long, unsigned long, const char* pszQueryInfo) = 0;
+    virtual void Print() = 0;
+    /// The line height of the article's plain text, in pixels.
+    virtual int GetBaseStyle() = 0;
+    /// The inner window, in which the article is drawn.
+    virtual HWND GetArticleWindowHandle() = 0;
+    /// Null without an article. Valid until the next call, or until another article is opened.
+    virtual const char* GetTitle() = 0;
+
+    /// 0 scrolls a page up, 1 a page down.
+    virtual void PageScroll(long lDirection) = 0;
+    virtual bool IsAtTop() = 0;
+    /// Always false.
+    virtual bool ReservedQuery() = 0;
+    /// A position of the vertical scroll bar.
+    virtual void ScrollTo(long /*lPosition*/) {}
+    virtual void PixelScroll(ArtGlobal::Direction /*eDirection*/, unsigned long /*nPixels*/) {}
+    /// While set, no scroll bar is created; those that exist stay.
+    virtual void SuppressScrollBars(bool /*bSuppress*/) {}
+    /// The COLORREF of what the article does not cover. Opening an article sets its style sheet's.
+    virtual void SetBackgroundColor(unsigned long /*nColor*/) {}
+
+    // These two send the host a command, which is marked as quiet if asked.
+    virtual void ShowRelatedItems(bool /*bQuiet*/) {}
+    virtual void ShowTableOfContents(bool /*bQuiet*/) {}
+
+    /// The size is remembered for all later articles.
+    virtual void SetFontSize(ZArticleFont::FontSizes /*eSize*/) {}
+    virtual ZArticleFont::FontSizes GetFontSize() { return ZArticleFont::REGULAR; }
+    /// Its command opens the article at the label nearest to the top of the view.
+    virtual ZBookmark GetBookmark() { return {}; }
+
+    /// Highlights the selected words, or takes their highlight away.
+    virtual void NotifyUserHilite(bool /*bOn*/) {}
+    /// Removes this article's highlights, after asking the reader.
+    virtual void NotifyRemoveUserHilite() {}
+    /// The colour of new highlights, in every window.
+    virtual void SetUserHiliteColor(UserHiliteColors::Colors /*eColor*/) {}
+    virtual UserHiliteColors::Colors GetUserHiliteColor() { return UserHiliteColors::COLOR_1; }
+    virtual void ShowNextUserHilite() {}
+    /// Removes the highlights of all articles, after asking the reader.
+    virtual void ClearAllUserHilites() {}
+    virtual void ShowNextSearchHilite() {}
+
+    /// Copies the selection to the clipboard.
+    virtual void CmCopy() {}
+    /// Sends the selection to the host's search.
+    virtual void CopyToOrviSearch() {}
+    // These two copy the selection, and send the host a command to paste it.
+    virtual void CopyToNotebook() {}
+    virtual void CopyToJournal() {}
+
+    /// Opens the find dialog.
+    virtual void ShowFindWord() {}
+    /// Finds the text of the find dialog, which must be open.
+    virtual void FindNextWord() {}
+
+    virtual bool HasOutline() { return false; }
+    virtual bool HasRelatedItems() { return false; }
+    virtual long GetUId() { return 0; }
+    virtual StyleSheet* GetStyleSheet() { return nullptr; }
+    /// The article takes a copy, and prints with it in place of its style sheet's format.
+    virtual void SetPrintFormat(PageFormat& /*sFormat*/) {}
+    /// Sends the host the link's command: the reader chose it from a group link's menu.
+    virtual void NotifyLinkSelection(ZLink& /*sLink*/) {}
+    /// The view shows the end of what is laid out.
+    virtual bool IsBottomVisible() { return false; }
+    /// The whole article is laid out.
+    virtual bool IsLoaded() { return false; }
+    /// Writes the article's markup to a file.
+    virtual void DumpSource(char* /*pszPath*/) {}
+};

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 /// Unbuffered files over handles of the C runtime. Bytes pass unchanged, a failure gives -1 or
 /// false, and NO_FILE_HANDLE is refused without reaching the runtime.
@@ -37,8 +38,11 @@ int64_t SeekHandle(int nHandle, int64_t lOffset, int nOrigin);
 [[nodiscard]] int64_t GetHandleLength(int nHandle);
 
 /// Fails without a system dialog when the medium has been taken out.
-int ReadHandle(int nHandle, void* psBuffer, int nCount);
-int WriteHandle(int nHandle, const void* psBuffer, int nCount);
+int ReadHandle(int nHandle, void* pvBuffer, int nCount);
+int WriteHandle(int nHandle, const void* pvBuffer, int nCount);
+
+/// Repeats WriteHandle until every byte is written; false when the system fails first.
+[[nodiscard]] bool WriteAllToHandle(int nHandle, std::string_view sBytes);
 
 /// Makes the system put what was written on the disk.
 bool CommitHandle(int nHandle);

@@ -1,5 +1,7 @@
 #include "Platform/Text.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
 
 namespace Platform {
@@ -40,6 +42,15 @@ int64_t ParseInt64(std::string_view sText) {
 
 int32_t ParseInt(std::string_view sText) {
     return static_cast<int32_t>(std::clamp<int64_t>(ParseInt64(sText), INT32_MIN, INT32_MAX));
+}
+
+double ParseDouble(std::string_view sText) {
+    sText = Trim(sText);
+    if (sText.starts_with('+'))
+        sText.remove_prefix(1);
+    double fValue = 0;
+    std::from_chars(sText.data(), sText.data() + sText.size(), fValue);
+    return std::isfinite(fValue) ? fValue : 0;
 }
 
 } // namespace Platform

@@ -46,6 +46,9 @@ std::string_view Trim(std::string_view sText);
 int64_t ParseInt64(std::string_view sText);
 int32_t ParseInt(std::string_view sText);
 
+/// Likewise with a fraction after "." and an exponent; 0 when there is none or it is not finite.
+double ParseDouble(std::string_view sText);
+
 // Article text is in the system's ANSI code page; away from Windows that is code page 1252.
 
 char ToUpperAnsi(char c);

@@ -29,17 +29,29 @@ public:
     [[nodiscard]] std::optional<CmdLineEntry> Next();
 
     /// Blanks and control bytes part the entries.
-    [[nodiscard]] static bool IsBlank(char cChar) {
-        return static_cast<unsigned char>(cChar) <= ' ';
+    [[nodiscard]] static bool IsBlank(char c) {
+        return static_cast<unsigned char>(c) <= ' ';
     }
 
 private:
     void ReadName(CmdLineEntry& sEntry);
     void ReadValue(CmdLineEntry& sEntry);
+
+    /// These give false when the text ends before the group does.
     bool SkipGroup();
-    bool SkipQuotes();
-    bool SkipSquareBrackets();
-    bool SkipAngleBrackets();
+    bool SkipRestOfQuotes();
+    bool SkipRestOfBrackets(char cOpen, char cClose);
+
+    template <class Predicate>
+    void SkipWhile(Predicate sMatches) {
+        while (!IsAtEnd() && sMatches(sText[nPosition]))
+            ++nPosition;
+    }
+    bool Accept(char c);
+    [[nodiscard]] bool IsAtEnd() const { return nPosition == sText.size(); }
+    [[nodiscard]] std::string_view GetTextFrom(size_t nStart) const {
+        return {sText.data() + nStart, nPosition - nStart};
+    }
 
     std::string_view sText;
     size_t nPosition = 0;

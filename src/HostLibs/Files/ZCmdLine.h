@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// A command string: a first word followed by name=value entries. It carries the host's commands,
@@ -64,6 +65,7 @@ protected:
     [[nodiscard]] static char cSep() { return ' '; }
 
 private:
+    void InsertEntry(size_t nOffset, const std::string& sEntry);
     [[nodiscard]] size_t GetOffset(const EntryInfo& sEntry) const;
 
     std::string sText;

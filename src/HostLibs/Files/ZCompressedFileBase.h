@@ -9,5 +9,5 @@ public:
     using ZFileBase::ZFileBase;
 
     /// Unlike a single write to the handle, goes on until all is written or the system fails.
-    int Write(const void* psBuffer, int nCount) override;
+    int Write(const void* pvBuffer, int nCount) override;
 };

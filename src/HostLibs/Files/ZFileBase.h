@@ -41,8 +41,8 @@ public:
 
     /// nOrigin is SEEK_SET, SEEK_CUR or SEEK_END. Gives the new position.
     virtual int32_t Seek(int32_t lOffset, int nOrigin);
-    virtual int Read(void* psBuffer, int nCount);
-    virtual int Write(const void* psBuffer, int nCount);
+    virtual int Read(void* pvBuffer, int nCount);
+    virtual int Write(const void* pvBuffer, int nCount);
     virtual void Flush();
 
     int32_t SeekToBegin() { return Seek(0, SEEK_SET); }

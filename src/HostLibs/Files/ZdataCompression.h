@@ -18,13 +18,13 @@ public:
     [[nodiscard]] virtual int32_t maxCompressedLength(int32_t lLength) const = 0;
 
     /// The room that uncompress needs for this block; -1 when it is not of this method.
-    [[nodiscard]] virtual int32_t uncompressedLength(const void* psBlock,
+    [[nodiscard]] virtual int32_t uncompressedLength(const void* pvBlock,
                                                      int32_t lLength) const = 0;
 
-    /// Both give the number of bytes put into psTarget, or -1.
-    virtual int32_t compress(const void* psSource, int32_t lLength, void* psTarget,
+    /// Both give the number of bytes put into pvTarget, or -1.
+    virtual int32_t compress(const void* pvSource, int32_t lLength, void* pvTarget,
                              int32_t lRoom) = 0;
-    virtual int32_t uncompress(const void* psBlock, int32_t lLength, void* psTarget,
+    virtual int32_t uncompress(const void* pvBlock, int32_t lLength, void* pvTarget,
                                int32_t lRoom) = 0;
 
     /// Forgets what earlier blocks left behind.

@@ -10,6 +10,12 @@
 
 class ProfileFile;
 
+/// The host's profiles.
+enum eIniFile {
+    INI_DEFAULT = 0, ///< The engine's settings.
+    INI_USER = 1,    ///< The reader's font size.
+};
+
 /// Access to a profile (an INI file) by section, key and default. Sections and keys match without
 /// regard to case. docs/formats/profiles.md gives the format.
 ///
@@ -55,17 +61,15 @@ public:
     bool EndChanges();
 
 private:
+    friend ARTICLE_API ZProf& ZProfile(eIniFile eFile);
+
     [[nodiscard]] ProfileFile& GetFile() const;
     [[nodiscard]] std::optional<std::string_view> Find(const char* pszSection,
                                                        const char* pszKey) const;
 
-    std::shared_ptr<ProfileFile> psNamedFile; ///< Null for the default profile.
+    std::shared_ptr<ProfileFile> psNamedFile;
+    eIniFile eHostFile = INI_DEFAULT; ///< Counts when no file is named.
     std::string sResult;
-};
-
-enum eIniFile {
-    INI_DEFAULT = 0, ///< The engine's settings.
-    INI_USER = 1,    ///< The reader's font size.
 };
 
 /// The process-wide object of one of the host's profiles.

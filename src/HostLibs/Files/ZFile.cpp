@@ -1,0 +1,48 @@
+#include "HostLibs/Files/ZFile.h"
+
+#include "HostLibs/Files/HostPaths.h"
+#include "Platform/FileSystem.h"
+#include "Platform/Text.h"
+
+namespace {
+
+std::string InFolder(const std::string& sFolder, const std::string& sName) {
+    return Platform::IsAbsolutePath(sName) ? sName
+                                           : Platform::WithTrailingSeparator(sFolder) + sName;
+}
+
+} // namespace
+
+ZFile::ZFile(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission)
+    : ZCompressedFileBase(_sName, _nMode, _nPermission), sOpenedPath(_sName) {}
+
+bool ZFile::Open(const std::string& sName, uint16_t nMode, uint16_t nPermission) {
+    return Open(sName, std::string(), nMode, nPermission);
+}
+
+bool ZFile::Open(const std::string& sName, const std::string& sFolder, uint16_t nMode,
+                 uint16_t nPermission) {
+    sOpenedPath = InFolder(sFolder, sName);
+    return ZCompressedFileBase::Open(sOpenedPath, nMode, nPermission);
+}
+
+void ZFile::Flush() {
+    if (!IsCdFile())
+        ZCompressedFileBase::Flush();
+}
+
+bool ZFile::IsCdFile() const {
+    return IsOpen() && Platform::IsOnReadOnlyMedium(sOpenedPath);
+}
+
+bool ZFile::BuildPath(std::string& sPath, const char* pszExtension) {
+    if (sPath.empty())
+        return false;
+
+    const std::string sEnding = std::string(".").append(Platform::ViewOf(pszExtension));
+    sPath = InFolder(GetHostPaths().sInstallDir, sPath);
+    const size_t nBaseLength = sPath.size() - std::min(sPath.size(), sEnding.size());
+    if (Platform::EqualsNoCase(std::string_view(sPath).substr(nBaseLength), sEnding))
+        sPath.resize(nBaseLength);
+    return Platform::PathExists(sPath + sEnding);
+}

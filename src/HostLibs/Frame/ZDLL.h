@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-/// A loaded module.
+/// A loaded module. Exists only on Windows.
 class ARTICLE_API ZModule {
 public:
     /// With _bOwns, the module is unloaded with the record.

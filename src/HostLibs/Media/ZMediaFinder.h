@@ -37,8 +37,10 @@ public:
     [[nodiscard]] const char* getAnchor() const { return getChar(nAnchorColumn); }
 
 protected:
+    enum class Match { START, WHOLE };
+
     [[nodiscard]] int32_t FindUID(int32_t lUId) const;
-    [[nodiscard]] int32_t FindTitle(const std::string& sText, int32_t lFrom, bool bWhole) const;
+    [[nodiscard]] int32_t FindTitle(const std::string& sText, int32_t lFrom, Match eMatch) const;
     /// Makes the entry current unless it is NOT_FOUND, and returns it.
     int32_t MoveTo(int32_t lIndex);
     void ClearCurrentEntry() { asCurrentEntry.clear(); }
@@ -46,11 +48,14 @@ protected:
 private:
     static constexpr int NO_COLUMN = -1;
 
+    bool ReadHeadings(const std::string& sLine);
+
     ZFile sIndexFile;
     std::string sBasePath;
     bool bEnabled = false;
     std::vector<std::string> asEntries;
     std::vector<std::string> asCurrentEntry;
+    size_t nColumns = 0;
     int nUIdColumn = NO_COLUMN;
     int nTitleColumn = NO_COLUMN;
     int nDescriptorColumn = NO_COLUMN;

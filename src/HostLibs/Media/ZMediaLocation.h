@@ -28,7 +28,7 @@ struct ARTICLE_API ZMediaLocation {
 
 /// The media of that kind and id in the named database, or null.
 [[nodiscard]] ARTICLE_API std::unique_ptr<ZMediaLocation>
-locateMediaByUID(const std::string& sDatabase, ZMediaDescriptor sDescriptor, int32_t lUId);
+locateMediaByUID(const std::string& sDatabase, const ZMediaDescriptor& sDescriptor, int32_t lUId);
 
 /// The id that a command gives: its "uid", else the id of its "seqnum", else 0.
 [[nodiscard]] ARTICLE_API int32_t getMediaUID(const ZCmdLine& sCommand);

@@ -1,0 +1,168 @@
+#include "HostLibs/Media/ZMediaFinder.h"
+
+#include "HostLibs/Media/RecordFile.h"
+#include "HostLibs/Media/ZMediaLocation.h"
+#include "HostLibs/Settings/ZStringParser.h"
+#include "Platform/Text.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::string_view INDEX_EXTENSION = ".NMS";
+
+std::vector<std::string> ReadLines(ZFile& sFile) {
+    std::string sText(std::max(sFile.Length(), 0), '\0');
+    sText.resize(std::max(sFile.Read(sText.data(), static_cast<int>(sText.size())), 0));
+
+    std::vector<std::string> asLines;
+    ZStringParser sLines(std::move(sText), "\r\n");
+    while (const std::string* psLine = sLines.GetNext()) {
+        if (!IsRemark(*psLine))
+            asLines.push_back(*psLine);
+    }
+    return asLines;
+}
+
+std::vector<std::string> SplitColumns(const std::string& sLine) {
+    std::vector<std::string> asColumns;
+    ZStringParser sColumns(sLine, "|", true);
+    while (const std::string* psColumn = sColumns.GetNext())
+        asColumns.push_back(*psColumn);
+    return asColumns;
+}
+
+/// Empty where the line is too short.
+std::string GetColumn(const std::string& sLine, int nColumn) {
+    ZStringParser sColumns(sLine, "|", true);
+    for (int n = 0; n < nColumn; ++n)
+        sColumns.GetNext();
+    return *sColumns.GetNext("");
+}
+
+} // namespace
+
+bool ZMediaFinder::init(const std::string& sPath) {
+    *this = ZMediaFinder();
+    sBasePath = sPath;
+    if (sBasePath.ends_with(INDEX_EXTENSION))
+        sBasePath.resize(sBasePath.size() - INDEX_EXTENSION.size());
+    bEnabled = true;
+
+    std::vector<std::string> asLines;
+    if (openFiles())
+        asLines = ReadLines(sIndexFile);
+    bEnabled = !asLines.empty() && ReadHeadings(asLines.front());
+    if (bEnabled) {
+        asLines.erase(asLines.begin());
+        asEntries = std::move(asLines);
+    }
+    return bEnabled;
+}
+
+bool ZMediaFinder::ReadHeadings(const std::string& sLine) {
+    const std::vector<std::string> asHeadings = SplitColumns(Platform::ToLowerAscii(sLine));
+    const auto FindColumn = [&](std::string_view sHeading) {
+        const auto sFound = std::ranges::find(asHeadings, sHeading);
+        return sFound == asHeadings.end() ? NO_COLUMN
+                                          : static_cast<int>(sFound - asHeadings.begin());
+    };
+
+    nColumns = asHeadings.size();
+    nUIdColumn = FindColumn("uid");
+    nTitleColumn = FindColumn("title");
+    nDescriptorColumn = FindColumn("md");
+    nTagColumn = FindColumn("tag");
+    nAnchorColumn = FindColumn("anchor");
+    return nUIdColumn != NO_COLUMN && nTitleColumn != NO_COLUMN;
+}
+
+bool ZMediaFinder::openFiles() {
+    return bEnabled && sIndexFile.Open(sBasePath + std::string(INDEX_EXTENSION), ZFile::MODE_READ,
+                                       ZFile::PERMIT_READ_WRITE);
+}
+
+void ZMediaFinder::closeFiles() {
+    sIndexFile.Close();
+}
+
+int32_t ZMediaFinder::getCount() {
+    return static_cast<int32_t>(asEntries.size());
+}
+
+bool ZMediaFinder::setIndex(int32_t lIndex) {
+    if (lIndex < 0 || lIndex >= std::ssize(asEntries))
+        return false;
+    asCurrentEntry = SplitColumns(asEntries[lIndex]);
+    asCurrentEntry.resize(nColumns);
+    return true;
+}
+
+int32_t ZMediaFinder::search(const std::string& sText, int nFrom) {
+    return MoveTo(FindTitle(sText, nFrom, Match::START));
+}
+
+const char* ZMediaFinder::getChar(int nColumn) const {
+    if (nColumn < 0 || nColumn >= std::ssize(asCurrentEntry))
+        return nullptr;
+    return asCurrentEntry[nColumn].c_str();
+}
+
+int32_t ZMediaFinder::FindUID(int32_t lUId) const {
+    for (int32_t l = 0; l < std::ssize(asEntries); ++l) {
+        if (Platform::ParseInt(GetColumn(asEntries[l], nUIdColumn)) == lUId)
+            return l;
+    }
+    return NOT_FOUND;
+}
+
+int32_t ZMediaFinder::FindTitle(const std::string& sText, int32_t lFrom, Match eMatch) const {
+    for (int32_t l = std::max(lFrom, 0); l < std::ssize(asEntries); ++l) {
+        const std::string sTitle = GetColumn(asEntries[l], nTitleColumn);
+        if (eMatch == Match::WHOLE ? Platform::EqualsNoCase(sTitle, sText)
+                                   : Platform::StartsWithNoCase(sTitle, sText))
+            return l;
+    }
+    return NOT_FOUND;
+}
+
+int32_t ZMediaFinder::MoveTo(int32_t lIndex) {
+    setIndex(lIndex);
+    return lIndex;
+}
+
+void ZEnhancedMediaFinder::closeFiles() {
+    imposeIndexState(TEindexState::CLOSED);
+    ZMediaFinder::closeFiles();
+}
+
+bool ZEnhancedMediaFinder::searchRef(int32_t lUId) {
+    return searchRefToIndex(lUId) != NOT_FOUND;
+}
+
+bool ZEnhancedMediaFinder::searchSID(int32_t lSequenceNumber) {
+    return searchRef(sequenceNumberToUID(lSequenceNumber));
+}
+
+int32_t ZEnhancedMediaFinder::searchRefToIndex(int32_t lUId) {
+    return MoveTo(FindUID(lUId));
+}
+
+int32_t ZEnhancedMediaFinder::search(const std::string& sText, int nFrom, int32_t& lMatches) {
+    const int32_t lFirst = search(sText, nFrom);
+    lMatches = 0;
+    for (int32_t l = lFirst; l != NOT_FOUND; l = FindTitle(sText, l + 1, Match::START))
+        ++lMatches;
+    return lFirst;
+}
+
+int32_t ZEnhancedMediaFinder::searchExact(const std::string& sTitle) {
+    return MoveTo(FindTitle(sTitle, 0, Match::WHOLE));
+}
+
+bool ZEnhancedMediaFinder::imposeIndexState(TEindexState eState) {
+    if (eState == TEindexState::OPEN)
+        return openFiles();
+    ClearCurrentEntry();
+    return true;
+}

@@ -1,0 +1,29 @@
+#include "HostLibs/Media/ZMediaType.h"
+
+#include "HostLibs/Media/ZDBConfig.h"
+#include "HostLibs/Settings/ZProf.h"
+
+namespace {
+
+std::string ReadTypeCommand(const ZMediaDescriptor& sDescriptor, const ZDBTag* psTag) {
+    ZProf sProfile;
+    const char* pszKind = sDescriptor.getName().c_str();
+    if (psTag) {
+        const std::string sSection = "MediaTypes:" + psTag->sName;
+        if (const char* pszCommand = sProfile.Get(sSection.c_str(), pszKind, nullptr))
+            return pszCommand;
+    }
+    const bool bArticle = sDescriptor == ZMediaDescriptor::ARTICLE;
+    return sProfile.Get("MediaTypes", pszKind, bArticle ? "article" : "");
+}
+
+} // namespace
+
+ZMediaType::ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag)
+    : sDescriptor(std::move(_sDescriptor)), sCommand(ReadTypeCommand(sDescriptor, _psTag)),
+      psTag(_psTag), psDatabase(_psTag ? _psTag->psDatabase : nullptr) {
+    std::string sUnusedValue;
+    sCommand.FindFirst(sEntryName, sUnusedValue);
+    sCommand.GetValue("refis", sReference);
+    sCommand.GetIntValue("titlelevel", nTitleLevel);
+}

@@ -24,9 +24,12 @@ TEST(CharMap, LeadsFromANameToTheFontAndToPlainText) {
         const char* pszAnsi;
         const char* pszAscii;
     } asCases[] = {
-        {"amp", '&', "&", "&"},           {"eacute", 0xE9, "\xE9", "e"},
-        {"Eacute", 0xC9, "\xC9", "E"},    {"mdash", 0x97, "\x97", "--"},
-        {"BulletDisc", 0x95, "\x95", "*"}, {"BulletCircle", 'o', "o", "o"},
+        {"amp", '&', "&", "&"},
+        {"eacute", 0xE9, "\xE9", "e"},
+        {"Eacute", 0xC9, "\xC9", "E"},
+        {"mdash", 0x97, "\x97", "--"},
+        {"BulletDisc", 0x95, "\x95", "*"},
+        {"BulletCircle", 'o', "o", "o"},
         {"alpha", 353, "alpha", "alpha"},
     };
     for (const auto& sCase : asCases) {
@@ -48,7 +51,8 @@ TEST(CharMap, EveryNamedCharacterCanBeDrawnAndCopiedBack) {
         SCOPED_TRACE(sEntry.sEntityName);
         EXPECT_GE(sEntry.nDatabaseChar % 256, ' ');
         EXPECT_LE(sEntry.sAscii.size(), 9U);
-        EXPECT_TRUE(std::ranges::all_of(sEntry.sAscii, [](char c) { return c >= ' ' && c <= '~'; }));
+        EXPECT_TRUE(
+            std::ranges::all_of(sEntry.sAscii, [](char c) { return c >= ' ' && c <= '~'; }));
 
         uint16_t nCode = 0;
         ASSERT_TRUE(CHAR_TO_CODE.Lookup(sEntry.nDatabaseChar, nCode));

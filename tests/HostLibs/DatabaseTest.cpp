@@ -10,7 +10,7 @@
 #include "Platform/WholeFile.h"
 #include "support/BmpWriter.h"
 #include "support/TestDatabase.h"
-#include "support/TestHost.h"
+#include "support/TestProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ protected:
         return Platform::ReadWholeFile(sFile)->substr(lOffset, nSize ? nSize : std::string::npos);
     }
 
-    TestHost sHost;
+    TestProfile sHost;
     TestDatabase sDatabase;
 };
 
@@ -48,8 +48,8 @@ TEST_F(Database, LocatesMediaByIdKindAndDatabase) {
     sDatabase.AddPicture(25, "picture");
     sDatabase.AddArticle(25, "moon");
     ZProf().Set("Media", "Databases", "Atlas, TestBase");
-    sHost.GetFolder().Write("Atlas/media.txt", "uid=25 file=maps/25.htm");
-    sHost.GetFolder().Write("Atlas/maps/25.htm", "map");
+    sHost.Write("Atlas/media.txt", "uid=25 file=maps/25.htm");
+    sHost.Write("Atlas/maps/25.htm", "map");
 
     const struct {
         const char* pszCommand;
@@ -85,14 +85,10 @@ TEST_F(Database, ChecksEachStretchAgainstItsFile) {
         const char* pszFields;
         const char* pszExpected;
     } asCases[] = {
-        {"file=pack size=5", "first"},
-        {"file=pack offset=5", "second"},
-        {"file=pack offset=5 size=0", ""},
-        {"file=pack offset=5 size=7", "not stored"},
-        {"file=pack offset=12", "not stored"},
-        {"file=pack offset=-1", "not stored"},
-        {"file=pack size=-1", "not stored"},
-        {"file=missing", "not stored"},
+        {"file=pack size=5", "first"},         {"file=pack offset=5", "second"},
+        {"file=pack offset=5 size=0", ""},     {"file=pack offset=5 size=7", "not stored"},
+        {"file=pack offset=12", "not stored"}, {"file=pack offset=-1", "not stored"},
+        {"file=pack size=-1", "not stored"},   {"file=missing", "not stored"},
         {"title=fileless", "bad header"},
     };
     int32_t lUId = 0;

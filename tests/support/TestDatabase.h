@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-/// A small database on disk, entered in the default profile while the object lives. Set the host's
-/// paths to a folder of the test's own before making one.
+/// A small database on disk, entered in the default profile while the object lives. Make a
+/// TestProfile first, so that the profile is the test's own.
 class TestDatabase {
 public:
     static constexpr const char* NAME = "TestBase";

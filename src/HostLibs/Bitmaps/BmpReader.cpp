@@ -64,7 +64,8 @@ private:
 
 /// Many programs write 32-bit pictures with masks that only restate the usual order of the bytes.
 bool BmpReader::HasPlainPixels() const {
-    constexpr std::array<unsigned char, 12> USUAL_MASKS = {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 0};
+    constexpr std::array<unsigned char, 12> USUAL_MASKS = {0, 0, 255, 0, 0, 255,
+                                                           0, 0, 255, 0, 0, 0};
     const uint32_t nBits = Get(BIT_COUNT);
     if (Get(COMPRESSION) == UNCOMPRESSED)
         return nBits == 1 || nBits == 4 || nBits == 8 || nBits == 24 || nBits == 32;

@@ -13,5 +13,6 @@ struct CharacterEntry {
     std::string_view sAscii;
 };
 
-/// Where several entries share a code or a database character, the first one is the character's own.
+/// Where several entries share a code or a database character, the first one is the character's
+/// own.
 std::span<const CharacterEntry> GetCharacterTable();

@@ -21,7 +21,8 @@ enum class eMAP_TYPE { TEXT_TO_NUMBER = 1, NUMBER_TO_NUMBER = 2, NUMBER_TO_TEXT 
 /// A view of the built-in character table, from one way of naming characters to another.
 ///
 /// Database characters below 256 are those of Windows-1252, so every printable byte, tab, CR and
-/// LF has a code. Greek letters and mathematical signs lie at 256 plus their place in a symbol font.
+/// LF has a code. Greek letters and mathematical signs lie at 256 plus their place in a symbol
+/// font.
 class ARTICLE_API ZCharMap {
 public:
     ZCharMap(TEcmc _eSource, TEcmc _eTarget, eMAP_TYPE _eType);

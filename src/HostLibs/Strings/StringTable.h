@@ -13,8 +13,8 @@ enum class StringGroup { COMMON = 1, ARTICLE = 5 };
 enum class StringId {
     PRINT_PROGRESS_CAPTION = 0x136,
     FIND_CAPTION = 0xBB8,
-    FIND_NOT_FOUND = 0xC1D,     ///< Takes the search text.
-    FIND_NO_OTHER_HIT = 0xC1E,  ///< Takes the search text.
+    FIND_NOT_FOUND = 0xC1D,    ///< Takes the search text.
+    FIND_NO_OTHER_HIT = 0xC1E, ///< Takes the search text.
     REMOVE_HILITES_CAPTION = 0xC26,
     REMOVE_HILITES_QUESTION = 0xC27,
     CLEAR_ALL_HILITES_CAPTION = 0xC28,

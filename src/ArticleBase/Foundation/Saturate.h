@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -32,4 +33,9 @@ constexpr int32_t SaturatingAdd(int64_t nA, int64_t nB) {
 
 constexpr int32_t SaturatingSubtract(int64_t nA, int64_t nB) {
     return Saturate<int32_t>(nA - nB);
+}
+
+/// A count that a settings file gives, kept to what can be meant: from 0 to 1000.
+constexpr int LimitCount(int nCount) {
+    return std::clamp(nCount, 0, 1000);
 }

@@ -6,7 +6,7 @@ extern "C" {
 
 /// Spells a string of database characters in the ANSI code page, dropping the tags of the older
 /// markup. It ends at nSourceLength or at a zero byte. The result is cut to fit and is terminated,
-/// unless there is no room at all. Always answers 1.
+/// unless a pointer is null or the size is 0: then nothing is written. Always answers 1.
 ARTICLE_API int ConvertStringToAnsi(const char* pacSource, unsigned short nSourceLength,
                                     char* pszDestination, unsigned short nDestinationSize);
 

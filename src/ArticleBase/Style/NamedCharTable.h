@@ -1,7 +1,8 @@
 #pragma once
 
+#include "HostLibs/Media/ZCharMap.h"
+
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -31,10 +32,11 @@ public:
                        std::string& sOut) const;
 
 private:
-    struct Maps;
+    NamedCharTable() = default;
 
-    NamedCharTable();
-    ~NamedCharTable();
-
-    std::unique_ptr<Maps> psMaps;
+    ZCharMap sNameToCode{TEcmc::ENTITY_NAME, TEcmc::CODE, eMAP_TYPE::TEXT_TO_NUMBER};
+    ZCharMap sCodeToCharacter{TEcmc::CODE, TEcmc::DATABASE_CHAR, eMAP_TYPE::NUMBER_TO_NUMBER};
+    ZCharMap sCharacterToCode{TEcmc::DATABASE_CHAR, TEcmc::CODE, eMAP_TYPE::NUMBER_TO_NUMBER};
+    ZCharMap sCodeToAnsi{TEcmc::CODE, TEcmc::ANSI_TEXT, eMAP_TYPE::NUMBER_TO_TEXT};
+    ZCharMap sCodeToAscii{TEcmc::CODE, TEcmc::ASCII_TEXT, eMAP_TYPE::NUMBER_TO_TEXT};
 };

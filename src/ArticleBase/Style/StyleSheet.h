@@ -2,26 +2,18 @@
 
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Foundation/ZColor.h"
+#include "ArticleBase/Style/FontArray.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "ArticleBase/Style/StyleGroup.h"
+#include "ArticleBase/Style/StyleOption.h"
 #include "Platform/Export.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-class FontArray;
 class NamedCharTable;
 class ZProf;
-
-/// A line of a style sheet's [Option] or [Performance] section.
-struct StyleOption {
-    std::string sName;
-    std::string sValue;
-
-    /// Leaves a line without a value as the current one.
-    bool Read(TextFile& sFile);
-};
 
 /// The look of articles, as a .sty file gives it: type faces, styles, options and page formats.
 /// Names of styles, type faces and options match in any case.
@@ -29,10 +21,10 @@ struct StyleOption {
 /// A copy shares the type faces, styles and fonts, which go with the last sheet that has them.
 class ARTICLE_API StyleSheet {
 public:
-    StyleSheet();
-    StyleSheet(const StyleSheet& _sOther);
-    StyleSheet& operator=(const StyleSheet& sOther);
-    ~StyleSheet();
+    StyleSheet() = default;
+    StyleSheet(const StyleSheet&) = default;
+    StyleSheet& operator=(const StyleSheet&) = default;
+    ~StyleSheet() = default;
 
     /// Reads the file. True when it has a type face, and a style NORMAL in its first group. The
     /// second argument has no effect.
@@ -114,7 +106,7 @@ protected:
     void InitializeStyleGroups(TextFile& sFile);
     void InitializeOptions(TextFile& sFile);
     void InitializePerformanceOptions(TextFile& sFile);
-    /// The section has no body: the characters' names are the media database's.
+    /// Passes over the rest of the file: the names of characters are the media database's.
     void InitializeNamedChars(TextFile& sFile);
     void InitializePageFormats(ZProf& sProfile);
     static void InitializePageFormat(PageFormat& sFormat, ZProf& sProfile,
@@ -122,11 +114,15 @@ protected:
     [[nodiscard]] bool IsInfoOK() const;
 
 private:
-    struct Shared;
+    struct Shared {
+        ArtPointerVector<TypeFace> apsTypeFaces;
+        ArtPointerVector<StyleGroup> apsStyleGroups;
+        ArtPtr<FontArray> psFontArray;
+    };
 
     void ReadSections(TextFile& sFile);
 
-    std::shared_ptr<Shared> psShared;
+    std::shared_ptr<Shared> psShared = std::make_shared<Shared>();
     uint32_t nActiveGroup = 0;
     uint32_t nBaseGroup = 0;
     std::vector<StyleOption> asOptions;

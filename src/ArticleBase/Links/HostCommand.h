@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
+#include <string_view>
 
-/// The one way a command reaches the host. The host may open another article or close the window
-/// before it returns, so the text is a copy.
-void SendHostCommand(std::string sCommand);
+/// The one way a command reaches the host. The host gets a copy, since it may open another article
+/// or close the window before it returns.
+void SendHostCommand(std::string_view sCommand);

@@ -39,7 +39,7 @@ public:
 
 protected:
     [[nodiscard]] std::string BuildGroupCommandString() const;
-    void InitFromGroupCommandString(const std::string& sCommand);
+    void InitFromGroupCommandString(const std::string& sText);
     void Copy(const ZGroupLink& sOther);
 
 private:

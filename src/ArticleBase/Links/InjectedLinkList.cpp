@@ -1,0 +1,46 @@
+#include "ArticleBase/Links/InjectedLinkList.h"
+
+#include "ArticleBase/Links/ThumbnailLink.h"
+#include "HostLibs/Files/ZCmdLine.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsHidden(const ZLink& sLink) {
+    int32_t lHide = 0;
+    ZCmdLine(sLink.GetKey()).GetLongValue("hide", lHide);
+    return lHide != 0;
+}
+
+} // namespace
+
+InjectedLinkList::InjectedLinkList(int32_t _lArticleId) {
+    ZLinkCollection sLinks;
+    GetAllLinks(_lArticleId, sLinks);
+    for (const ZLink& sLink : sLinks) {
+        if (IsHidden(sLink))
+            continue;
+        ArtPtr<ZLink> psCopy = ThumbnailLink::IsThumbnailLink(sLink) ? ArtNew<ThumbnailLink>(sLink)
+                                                                     : ArtNew<ZLink>(sLink);
+        // A key that begins with a blank has parameters but no label.
+        psCopy->SetKey(sLink.GetKey().substr(0, sLink.GetKey().find(' ')));
+        apsLinks.push_back(std::move(psCopy));
+    }
+    std::ranges::stable_sort(apsLinks, {}, &ZLink::GetKey);
+}
+
+std::span<const ArtPtr<ZLink>> InjectedLinkList::FindLinksNamed(const std::string& sKey) const {
+    const auto apsFound = std::ranges::equal_range(apsLinks, sKey, {}, &ZLink::GetKey);
+    return {apsFound.begin(), apsFound.end()};
+}
+
+ArtPointerVector<ZLink> InjectedLinkList::CopyLinksNamed(const std::string& sKey) const {
+    ArtPointerVector<ZLink> apsCopies;
+    for (const auto& psLink : FindLinksNamed(sKey)) {
+        const auto* psThumbnail = dynamic_cast<const ThumbnailLink*>(psLink.get());
+        apsCopies.push_back(psThumbnail ? ArtNew<ThumbnailLink>(*psThumbnail)
+                                        : ArtNew<ZLink>(*psLink));
+    }
+    return apsCopies;
+}

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 class TagAttributes;
 
@@ -26,6 +27,11 @@ public:
     [[nodiscard]] bool IsSect() const { return bSect; }
     /// Whether the name belongs to the start of the next line and not to the next item.
     [[nodiscard]] bool IsBindNL() const { return bBindNL; }
+
+    /// Whether the tag is an A start tag with that name, which is not empty.
+    [[nodiscard]] static bool IsAnchorNamed(const AvTag& sTag, std::string_view sAnchorName) {
+        return sTag.IsStartOf(KIND) && !sAnchorName.empty() && sTag.As<ATag>().sName == sAnchorName;
+    }
 
     /// Whether a section of the article begins here.
     [[nodiscard]] bool IsSectionLink() const;

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,10 +40,10 @@ public:
     static constexpr size_t CHUNK_SIZE = 35768;
 
     /// Reads a stretch of a file; a count of 0 reaches to the file's end.
-    HTMLParser(const std::string& _sFileName, int32_t _lOffset, NamedCharTable& _sCharMaps,
+    HTMLParser(const std::string& _sFileName, int32_t _lOffset, const NamedCharTable& _sCharMaps,
                int32_t _lCount);
     /// Reads its own copy of the text.
-    HTMLParser(std::string_view _sText, NamedCharTable& _sCharMaps);
+    HTMLParser(std::string_view _sText, const NamedCharTable& _sCharMaps);
 
     /// Nothing when no item is left.
     [[nodiscard]] std::optional<TextOrTag> GetNextItem();
@@ -66,8 +65,8 @@ public:
     /// Makes the A tag of that name the next item; the empty name stands for the first item. Among
     /// the items parsed so far the search goes forward and wraps round; only then does it read on.
     bool SeekToAnchor(std::string_view sName);
-    /// Moves on to the section anchor of that name, or to the end of the input, and answers the
-    /// number of raw-text characters on the way.
+    /// Moves on to the next A tag of that name, or to the end of the input, and answers the number
+    /// of raw-text characters on the way.
     uint32_t CountTextUpToAnchor(std::string_view sName);
     /// The name of the nearest section anchor at or before the item; empty when there is none.
     [[nodiscard]] std::string GetAnchorNameBefore(int32_t nItemIndex) const;
@@ -93,6 +92,7 @@ private:
 
     [[nodiscard]] const Item* FetchNextItem();
     void ReadTextOrTag();
+    bool CutItem();
     void AddRun(size_t nLength);
     void AddTag(const AvTag& sTag, size_t nLength);
     void MarkSearchHits(const AvTag& sTag);
@@ -100,9 +100,10 @@ private:
     bool ReadMore();
     void EndInput();
 
-    [[nodiscard]] std::span<uint8_t> GetUnreadFlags();
+    [[nodiscard]] uint32_t GetUnreadStart() const;
+    [[nodiscard]] uint8_t* GetUnreadFlags() const;
 
-    NamedCharTable& sCharMaps;
+    const NamedCharTable& sCharMaps;
     MarkupSource sSource;
     TagScanner sScanner;
     std::vector<Chunk> sChunks;

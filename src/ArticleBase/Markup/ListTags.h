@@ -8,6 +8,11 @@
 
 class TagAttributes;
 
+/// The named character that stands for a bullet. Every type but the circle shows as a disc.
+constexpr const char* GetBulletCharName(ArtGlobal::BulletType eType) {
+    return eType == ArtGlobal::LIST_CIRCLE ? "BulletCircle" : "BulletDisc";
+}
+
 /// UL, DIR and MENU.
 class ULTag final : public AvTag {
 public:

@@ -15,7 +15,7 @@ class NamedCharTable;
 /// times, so each spelling is taken apart once and all its occurrences share the tag.
 class TagFactory {
 public:
-    explicit TagFactory(NamedCharTable& _sCharMaps) : sCharMaps(_sCharMaps) {}
+    explicit TagFactory(const NamedCharTable& _sCharMaps) : sCharMaps(_sCharMaps) {}
 
     /// The tag for the text between "<" and ">".
     [[nodiscard]] const AvTag& GetTag(std::string_view sText);
@@ -30,7 +30,7 @@ private:
     using TagsBySpelling =
         std::unordered_map<std::string, ArtPtr<AvTag>, SpellingHash, std::equal_to<>>;
 
-    NamedCharTable& sCharMaps;
+    const NamedCharTable& sCharMaps;
     TagsBySpelling sTags;
     TagsBySpelling sEntities;
     SimpleTag sComment{AvTag::COMMENT};

@@ -24,7 +24,7 @@ public:
         size_t nLength = 0;
     };
 
-    explicit TagScanner(NamedCharTable& _sCharMaps) : sFactory(_sCharMaps) {}
+    explicit TagScanner(const NamedCharTable& _sCharMaps) : sFactory(_sCharMaps) {}
 
     /// The length of the raw text before the next tag, entity or comment.
     [[nodiscard]] size_t FindNextTag(Input sInput) const;

@@ -1,0 +1,37 @@
+#include "ArticleBase/Markup/ListTags.h"
+
+#include "ArticleBase/Markup/TagAttributes.h"
+
+namespace {
+
+OLTag::NumberingStyle NumberingStyleFor(std::string_view sType) {
+    using enum OLTag::NumberingStyle;
+    if (sType == "A")
+        return UPPER_ALPHA;
+    if (sType == "a")
+        return LOWER_ALPHA;
+    if (sType == "I")
+        return UPPER_ROMAN;
+    if (sType == "i")
+        return LOWER_ROMAN;
+    return DECIMAL;
+}
+
+} // namespace
+
+ULTag::ULTag(const TagAttributes& _sAttributes)
+    : AvTag(KIND), eBulletType(_sAttributes.GetBulletType("TYPE")) {
+    if (eBulletType == ArtGlobal::LIST_DEFAULT)
+        eBulletType = ArtGlobal::LIST_DISC;
+}
+
+OLTag::OLTag(const TagAttributes& _sAttributes)
+    : AvTag(KIND), eNumberingStyle(NumberingStyleFor(_sAttributes.GetString("TYPE"))),
+      nStart(_sAttributes.GetInt("START", 1)) {}
+
+LITag::LITag(const TagAttributes& _sAttributes)
+    : AvTag(KIND), eBulletType(_sAttributes.GetBulletType("TXRTYPE")) {}
+
+TOCItemTag::TOCItemTag(const TagAttributes& _sAttributes)
+    : AvTag(KIND), sName(_sAttributes.GetString("NAME")), sAnchor(_sAttributes.GetString("ANCHOR")),
+      nLevel(_sAttributes.GetInt("LEVEL")) {}

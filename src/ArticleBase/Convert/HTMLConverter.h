@@ -7,6 +7,7 @@
 #include "ArticleBase/Display/TOCFormat.h"
 #include "ArticleBase/Foundation/RawText.h"
 #include "ArticleBase/Layout/ConverterBase.h"
+#include "ArticleBase/Markup/AvTag.h"
 
 #include <cstdint>
 #include <memory>
@@ -15,10 +16,8 @@
 #include <string_view>
 
 class ATag;
-class AvTag;
 class BodyTag;
 class IMGTag;
-class Table;
 struct TextOrTag;
 
 /// Turns the runs and tags of a parser into display items and formats, one for each pull.
@@ -77,6 +76,11 @@ private:
         return {nullptr, std::move(psFormat)};
     }
 
+    /// Whether this is the nested converter of such an element.
+    [[nodiscard]] bool IsInside(AvTag::Kind eKind) const {
+        return psOpenTag && psOpenTag->GetKind() == eKind;
+    }
+
     // HTMLConverter.cpp
     [[nodiscard]] ConvertedItem ConvertNextOfParser();
     [[nodiscard]] bool IsEndOfConversion(const AvTag& sTag) const;
@@ -95,7 +99,7 @@ private:
     CharRange AppendText(std::string_view sChars);
 
     // ConverterLongString.cpp
-    [[nodiscard]] size_t CountCharsThatFit(uint32_t nWidth, size_t nEstimate);
+    [[nodiscard]] size_t CountCharsThatFit(const RawText& sText, uint32_t nWidth);
 
     // ConverterTags.cpp
     [[nodiscard]] ConvertedItem ConvertTag(const AvTag& sTag);
@@ -108,10 +112,10 @@ private:
     [[nodiscard]] ArtPtr<FormatItem> ConvertAnchor(const ATag& sTag);
     void BeginLink(LinkHandle sNewLink);
     void EndLink();
-    [[nodiscard]] ArtPtr<DisplayableItem> BuildLinkTable(ConverterBase& sSource) const;
 
     // ConverterElements.cpp
     [[nodiscard]] ArtPtr<DisplayableItem> ConvertElement(const AvTag& sStartTag);
+    [[nodiscard]] ArtPtr<DisplayableItem> ConvertReference(const AvTag& sStartTag);
     [[nodiscard]] ArtPtr<DisplayableItem> ConvertTitle(const AvTag& sStartTag);
     void SkipScript(const AvTag& sStartTag);
 

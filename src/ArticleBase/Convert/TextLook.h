@@ -76,7 +76,6 @@ private:
 
     void StartInBaseGroup();
     void SetFontSizeIndex(uint32_t nGroup);
-    [[nodiscard]] bool HasGroup(uint32_t nGroup) const;
     [[nodiscard]] AvStyle* FindNormalStyle() const;
     [[nodiscard]] ZColor GetColorFromName(const std::string& sName) const;
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 class CellBuilder;
 class ConverterBase;
@@ -69,6 +70,8 @@ public:
     // Lines
 
     [[nodiscard]] const LineList& GetLines() const { return sLines; }
+    /// Places a finished line below the others.
+    void AddLine(ArtPtr<TextLine> psLine, const _POINT& sAt);
     /// Where a line of this cell stands.
     [[nodiscard]] RECTANGLE GetLineRect(const AvLine& sLine) const;
     /// The line at nY, or else the next one.
@@ -88,6 +91,7 @@ public:
     // Labels
 
     [[nodiscard]] const LabelTable& GetLabels() const { return sLabels; }
+    void AddLabel(std::string sName, const _POINT& sAt) { sLabels.Add(std::move(sName), sAt.Y); }
     [[nodiscard]] std::optional<int32_t> FindLabel(std::string_view sName) {
         return sLabels.FindLabel(sName);
     }
@@ -134,7 +138,7 @@ public:
 
     void Display(const _POINT& sAt) override;
     void DisplayClipped(const _POINT& sAt, const RECTANGLE& sClip) override;
-    [[nodiscard]] const ItemSize& GetSize() const override { return sSize; }
+    [[nodiscard]] ItemSize GetSize() const override { return sSize; }
     bool DoIdleWork(bool& bMore) override;
     void RemoveAll() override;
 
@@ -147,14 +151,16 @@ protected:
     bool bLoaded = false;
 
 private:
-    friend class CellBuilder;
-
-    [[nodiscard]] size_t CountLinesFromTopTo(int32_t nY) const;
+    /// The number of lines whose top is at or above nY.
+    [[nodiscard]] size_t CountLinesDownTo(int32_t nY) const;
+    /// The index of GetFirstTextLine's answer, or the number of lines.
+    [[nodiscard]] size_t GetIndexOfLineAt(int32_t nY) const;
     [[nodiscard]] _POINT GetCapturePosition() const;
     void RedrawMarkedLines(const _POINT& sOrigin);
 
     Align eTextAlignment = Align::LEFT;
     Viewport* psViewport;
+    uint32_t nLastBuildTick = 0; ///< When the last idle step ended; 0 before the first.
     ItemSize sSize;
     CellMargins sMargins;
     ArtPtr<CellBuilder> psBuilder;

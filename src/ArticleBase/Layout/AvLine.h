@@ -31,6 +31,8 @@ public:
     /// Whether the end of the line separates two words, as opposed to cutting one at a hyphen.
     [[nodiscard]] bool EndsWord() const { return bEndsWord; }
     void SetEndsWord() { bEndsWord = true; }
+    /// Whether the texts of this line and the next would run together if they were simply joined.
+    [[nodiscard]] bool NeedsBlankBefore(const AvLine& sNext);
 
     [[nodiscard]] virtual WordInLine* GetWordAt(int32_t nX) = 0;
     /// The word at nX or the nearer neighbour; null to the right of the last word.
@@ -51,7 +53,7 @@ public:
     [[nodiscard]] virtual bool HasSearchHit() const = 0;
 
     void Erase(const _POINT& sAt) override;
-    [[nodiscard]] const ItemSize& GetSize() const override { return sSize; }
+    [[nodiscard]] ItemSize GetSize() const override { return sSize; }
     [[nodiscard]] ItemCategory GetCategory() const override { return ItemCategory::LINE; }
 
 protected:

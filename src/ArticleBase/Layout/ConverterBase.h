@@ -3,7 +3,7 @@
 #include "ArticleBase/Display/DisplayableItem.h"
 #include "ArticleBase/Display/FormatItems.h"
 #include "ArticleBase/Display/Image.h"
-#include "ArticleBase/Display/StringItems.h"
+#include "ArticleBase/Display/StringItem.h"
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Layout/HiliteRange.h"
 

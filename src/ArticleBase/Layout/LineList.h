@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
@@ -19,9 +20,9 @@ public:
     [[nodiscard]] TextLine* operator[](size_t nIndex) const { return apsLines[nFirst + nIndex]; }
     [[nodiscard]] TextLine* back() const { return apsLines.back(); }
 
-    /// The lines from the one at nIndex on.
+    /// The lines from the one at nIndex on; none for an index past the last.
     [[nodiscard]] std::span<TextLine* const> From(size_t nIndex) const {
-        return std::span(apsLines).subspan(nFirst + nIndex);
+        return std::span(apsLines).subspan(nFirst + std::min(nIndex, size()));
     }
 
     /// Counted from 0; nothing for a line of another cell.

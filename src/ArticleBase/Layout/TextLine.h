@@ -25,7 +25,7 @@ public:
     /// As AddItem, but the item stays as it is and joins no run.
     void AppendUngroupedItem(ArtPtr<DisplayableItem> psItem);
     /// The width of what has been added so far.
-    [[nodiscard]] uint32_t GetCurrentWidth() const;
+    [[nodiscard]] int64_t GetCurrentWidth() const { return sSize.cx + nOpenGroupWidth; }
     /// Settles the size. Nothing is added afterwards, and no word is asked for before.
     void FinishLine();
 
@@ -70,9 +70,8 @@ public:
     void InvalidateItem(DisplayableItem& sItem, const RECTANGLE& sRect) override;
 
 private:
-    void AddToGroup(StringItem& sString);
+    void AddToGroup(const StringItem& sString);
     void CloseGroup();
-    void Append(ArtPtr<DisplayableItem> psItem);
 
     /// Calls Visit with each item and its top-left corner in the line.
     template <class Visitor>
@@ -87,7 +86,7 @@ private:
     ArtPointerVector<WordInLine> apsWords;
     ArtPtr<GroupedTextItem> psOpenGroup;
     ItemHolder* psContainer = nullptr;
-    uint32_t nOpenGroupWidth = 0;
+    int64_t nOpenGroupWidth = 0; ///< The sum of its parts; the whole is measured when it closes.
     uint32_t nWordsMarkedCount = 0;
     uint16_t nMaxAscent = 0;
     uint16_t nMaxDescent = 0;

@@ -7,6 +7,7 @@
 #include <string>
 
 class AvCell;
+class AvLine;
 class WordInLine;
 
 /// The reader's selection in one cell: the words from the anchor, where it began, to the current
@@ -52,10 +53,13 @@ private:
     bool ExtendToPoint(const _POINT& sPoint, const _POINT& sOrigin);
     [[nodiscard]] bool LiesAfterAnchor(const _POINT& sPoint) const;
     void MoveCurrentTo(WordInLine& sWord, const _POINT& sOrigin);
-    void RedrawWord(WordInLine& sWord, const _POINT& sOrigin) const;
+    void SetAnchor(WordInLine& sWord, const _POINT& sOrigin);
+    /// Where the top-left corner of the line is shown.
+    [[nodiscard]] _POINT GetViewPosition(const AvLine& sLine, const _POINT& sOrigin) const;
 
     [[nodiscard]] WordInLine* NextWord(const WordInLine& sWord) const;
     [[nodiscard]] WordInLine* PreviousWord(const WordInLine& sWord) const;
+    /// Visits the words in reading order, both ends included.
     template <class Visitor>
     void ForEachWord(Ends sEnds, Visitor Visit) const;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 class AvLine;
+class TextItem;
 
 /// A word, the gap between two words or a picture, at its place in a line. It stands for its item
 /// in hit tests, selections and highlights, and tells the line when these change.
@@ -50,18 +51,21 @@ public:
 
     void Display(const _POINT& sAt) override { sItem.Display(sAt); }
     void Erase(const _POINT& sAt) override { sItem.Erase(sAt); }
-    [[nodiscard]] const ItemSize& GetSize() const override { return sItem.GetSize(); }
+    [[nodiscard]] ItemSize GetSize() const override { return sItem.GetSize(); }
     [[nodiscard]] ItemType GetType() const override { return ItemType::WORD_IN_LINE; }
     void Select() override;
     void Unselect() override;
     [[nodiscard]] bool IsSelected() const override { return sItem.IsSelected(); }
     void SetUserHilite(uint32_t nValue) override;
-    void ClearUserHilite() override { SetUserHilite(0); }
+    void ClearUserHilite() override { SetUserHilite(NO_USER_HILITE); }
     [[nodiscard]] bool HasUserHilite() const override { return sItem.HasUserHilite(); }
     [[nodiscard]] uint32_t GetUserHilite() const override { return sItem.GetUserHilite(); }
     bool Copy() override { return sItem.Copy(); }
 
 private:
+    /// Null for a picture and for the layout's own blank.
+    [[nodiscard]] const TextItem* GetArticleText() const;
+
     DisplayableItem& sItem;
     ArtPtr<DisplayableItem> psOwnedItem;
     AvLine& sLine;

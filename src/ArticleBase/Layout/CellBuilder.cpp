@@ -1,0 +1,228 @@
+#include "ArticleBase/Layout/CellBuilder.h"
+
+#include "ArticleBase/Display/Title.h"
+#include "ArticleBase/Layout/AvCell.h"
+#include "ArticleBase/Layout/NormalStyle.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+/// With no more pixels than these left on a line, words are taken one by one.
+constexpr int64_t TOO_NARROW_FOR_LONG_STRING = 20;
+
+Pen MakePen(const AvCell& sCell) {
+    const CellMargins& sMargins = sCell.GetMargins();
+    const Room sTextArea{std::max(sMargins.nLeft, 0),
+                         SaturatingSubtract(sCell.GetWidth(), sMargins.nRight)};
+    Viewport& sViewport = *sCell.GetViewport();
+    AvStyle* psStyle = FindNormalStyle(sViewport);
+    const int32_t nCharWidth = psStyle ? sViewport.GetStyleAverageCharWidth(*psStyle) : 0;
+    return {sTextArea, std::max(sMargins.nTop, 0), Saturate<uint32_t>(nCharWidth)};
+}
+
+/// Holds across the moment at which the tick count wraps around.
+bool HasPassed(uint32_t nDeadline, Viewport& sViewport) {
+    return nDeadline != 0 && static_cast<int32_t>(sViewport.GetTickCount() - nDeadline) >= 0;
+}
+
+int64_t GetAlignmentShift(Align eAlignment, int64_t nSpareWidth) {
+    if (eAlignment == Align::CENTER)
+        return nSpareWidth / 2;
+    return eAlignment == Align::RIGHT ? nSpareWidth : 0;
+}
+
+} // namespace
+
+CellBuilder::CellBuilder(AvCell& _sCell, ConverterBase& _sConverter, Align _eAlignment)
+    : sCell(_sCell), sConverter(_sConverter), sLayoutText(_sConverter, *_sCell.GetViewport()),
+      sPen(MakePen(_sCell)), eAlignment(_eAlignment),
+      psInjectedLinks(_sConverter.GetInjectedLinks()) {
+    sCell.SetContentHeight(sPen.GetPosition().Y);
+    sConverter.SetWidth(sPen.GetLineWidth());
+}
+
+void CellBuilder::AdoptConverter(ArtPtr<ConverterBase> psConverter) {
+    psOwnedConverter = std::move(psConverter);
+}
+
+void CellBuilder::SetLinkOptions(bool bWithStartLinks, const LinkGroupInfo* psGroups) {
+    bInjectStartLinks = bWithStartLinks;
+    psLinkGroups = psGroups;
+}
+
+bool CellBuilder::Build(int32_t nYLimit, const std::string* psStopLabel, uint32_t nDeadline) {
+    const auto GetHeight = [this] { return int64_t{sCell.GetContentHeight()}; };
+    if (nYLimit != 0 && GetHeight() > nYLimit)
+        return true;
+
+    bStopReached = false;
+    if (psStopLabel)
+        sStopLabel = *psStopLabel;
+    while (PlaceNext()) {
+        if ((nYLimit != 0 && GetHeight() >= nYLimit) || bStopReached ||
+            HasPassed(nDeadline, *sCell.GetViewport()))
+            break;
+    }
+    if (!sConverter.IsDone())
+        return true;
+    Finish();
+    return false;
+}
+
+bool CellBuilder::PlaceNext() {
+    if (!IsLineEmpty()) {
+        const int64_t nRoom = GetRemainingWidth() - nSavedWidth;
+        if (nRoom > TOO_NARROW_FOR_LONG_STRING) {
+            if (auto psWords = sConverter.GetLongString(static_cast<uint32_t>(nRoom))) {
+                AddInlineItem(BindPendingLabels(std::move(psWords)));
+                return true;
+            }
+        }
+    }
+
+    ConvertedItem sNext = sConverter.GetNext();
+    if (!sNext)
+        return false;
+    if (sNext.psItem)
+        AddItem(std::move(sNext.psItem));
+    else
+        ApplyFormat(*sNext.psFormat);
+    return true;
+}
+
+void CellBuilder::Finish() {
+    EndLine();
+    InjectStartLinks();
+    const int32_t nBottomMargin = std::max(sCell.GetMargins().nBottom, 0);
+    sCell.SetContentHeight(SaturatingAdd(sCell.GetContentHeight(), nBottomMargin));
+}
+
+// An item that has no place in the flow, such as a row outside any table, is dropped, and leaves
+// the pending labels to the next one.
+void CellBuilder::AddItem(ArtPtr<DisplayableItem> psItem) {
+    switch (psItem->GetCategory()) {
+    case ItemCategory::STRING:
+    case ItemCategory::COMPLEX:
+        AddInlineItem(BindPendingLabels(std::move(psItem)));
+        break;
+    case ItemCategory::GRAPHIC:
+        if (psItem->GetType() == ItemType::IMAGE)
+            PlaceImage(BindPendingLabels(std::move(psItem)));
+        else if (psItem->GetType() == ItemType::HORIZONTAL_RULE)
+            PlaceRule(BindPendingLabels(std::move(psItem)));
+        break;
+    case ItemCategory::TABLE:
+        if (psItem->GetType() == ItemType::TABLE)
+            PlaceTable(BindPendingLabels(std::move(psItem)));
+        break;
+    case ItemCategory::TITLE:
+        sCell.SetTitle(static_cast<const Title&>(*psItem).GetText());
+        break;
+    case ItemCategory::NONE:
+    case ItemCategory::LINE:
+        break;
+    }
+}
+
+CellBuilder::LabelledItem CellBuilder::BindPendingLabels(ArtPtr<DisplayableItem> psItem) {
+    if (sPendingLabels.IsEmpty() || psItem->IsWhiteSpace())
+        return {std::move(psItem), {}};
+    return {std::move(psItem), sPendingLabels.Bind()};
+}
+
+// A break opportunity goes where the run that it closes goes, so a line may end with it.
+void CellBuilder::AddInlineItem(LabelledItem sItem) {
+    if (!psLine)
+        NewLine();
+
+    const uint32_t nWidth = sItem.psItem->GetWidth();
+    if (nSavedWidth + nWidth > GetRemainingWidth()) {
+        if (!psLine->IsEmpty()) {
+            SaveItem(std::move(sItem), nWidth);
+            WrapLine();
+            return;
+        }
+        sPen.MoveDownToFit(Saturate<uint32_t>(nSavedWidth + nWidth));
+    }
+
+    if (sItem.psItem->IsBreakOpportunity()) {
+        FlushSavedRun();
+        AddToLine(std::move(sItem));
+    } else {
+        SaveItem(std::move(sItem), nWidth);
+    }
+}
+
+void CellBuilder::SaveItem(LabelledItem sItem, uint32_t nWidth) {
+    asSavedRun.push_back(std::move(sItem));
+    nSavedWidth += nWidth;
+}
+
+void CellBuilder::FlushSavedRun() {
+    for (LabelledItem& sItem : asSavedRun)
+        AddToLine(std::move(sItem));
+    asSavedRun.clear();
+    nSavedWidth = 0;
+}
+
+void CellBuilder::AddToLine(LabelledItem sItem) {
+    const bool bSpace = sItem.psItem->IsWhiteSpace();
+    if (bSpace && psLine->IsEmpty()) {
+        if (!sCell.GetLines().empty())
+            sCell.GetLines().back()->SetEndsWord();
+        return;
+    }
+    if (bSpace && bLastWasSpace)
+        return;
+
+    if (!bSpace && !sPendingLabels.IsEmpty())
+        PlaceLabelsAtPen(sItem);
+    bLastWasSpace = bSpace;
+    psLine->AddItem(std::move(sItem.psItem));
+}
+
+/// Goes on in a new line, with the saved run.
+void CellBuilder::WrapLine() {
+    CloseLine();
+    psLine = ArtNew<TextLine>(sCell.GetViewport());
+    if (nSavedWidth > GetRemainingWidth())
+        sPen.MoveDownToFit(Saturate<uint32_t>(nSavedWidth));
+    FlushSavedRun();
+}
+
+void CellBuilder::NewLine() {
+    EndLine();
+    psLine = ArtNew<TextLine>(sCell.GetViewport());
+}
+
+/// Ends the line because the markup says so.
+void CellBuilder::EndLine() {
+    FlushSavedRun();
+    if (psLine)
+        psLine->SetEndsWord();
+    CloseLine();
+}
+
+void CellBuilder::CloseLine() {
+    uint32_t nHeight = 0;
+    if (psLine)
+        sPen.SetParagraphStart(false);
+    if (!IsLineEmpty()) {
+        psLine->FinishLine();
+        nHeight = psLine->GetHeight();
+        _POINT sAt = sPen.GetPosition();
+        sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
+        sCell.AddLine(std::move(psLine), sAt);
+    }
+    psLine = nullptr;
+    bLastWasSpace = false;
+    sPen.AdvanceLine(nHeight);
+    PlaceLineStartLabels();
+    PlacePendingFloats();
+}
+
+int64_t CellBuilder::GetRemainingWidth() const {
+    return std::max<int64_t>(sPen.GetLineWidth() - psLine->GetCurrentWidth(), 0);
+}

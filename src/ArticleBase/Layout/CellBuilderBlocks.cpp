@@ -1,0 +1,89 @@
+// What stands outside the lines: rules, tables and floating pictures.
+
+#include "ArticleBase/Display/HorizontalRule.h"
+#include "ArticleBase/Layout/AvCell.h"
+#include "ArticleBase/Layout/CellBuilder.h"
+
+#include <utility>
+
+namespace {
+
+constexpr uint32_t RULE_HEIGHT = 10;
+
+bool Floats(const DisplayableItem& sItem) {
+    return sItem.GetAlignment() == Align::LEFT || sItem.GetAlignment() == Align::RIGHT;
+}
+
+} // namespace
+
+void CellBuilder::PlaceImage(LabelledItem sImage) {
+    if (Floats(*sImage.psItem))
+        PlaceFloat(std::move(sImage));
+    else
+        AddInlineItem(std::move(sImage));
+}
+
+void CellBuilder::PlaceRule(LabelledItem sRule) {
+    EndLine();
+    if (sRule.sLabels.nCount > 0)
+        PlaceLabelsAtPen(sRule);
+    static_cast<HorizontalRule&>(*sRule.psItem).SetSize({sPen.GetLineWidth(), RULE_HEIGHT});
+    sCell.AddItem(std::move(sRule.psItem), sPen.GetPosition());
+    sPen.AdvanceLine(RULE_HEIGHT);
+    NewLine();
+}
+
+void CellBuilder::PlaceTable(LabelledItem sTable) {
+    if (Floats(*sTable.psItem)) {
+        PlaceFloat(std::move(sTable));
+        return;
+    }
+    EndLine();
+    PlaceBlockItem(std::move(sTable));
+}
+
+/// Puts the item at the pen. A line that is being filled moves down below it.
+void CellBuilder::PlaceBlockItem(LabelledItem sItem) {
+    const ItemSize sSize = sItem.psItem->GetSize();
+    sPen.MoveDownToFit(sSize.cx);
+    std::vector<std::string> asLabels = InjectLinksAbove(sItem);
+    // The links may have taken that place.
+    sPen.MoveDownToFit(sSize.cx);
+
+    // It is the alignment of the text around the item that centres it, not its own.
+    _POINT sAt = sPen.GetPosition();
+    if (eAlignment == Align::CENTER && sSize.cx < sPen.GetLineWidth())
+        sAt.X = SaturatingAdd(sAt.X, (sPen.GetLineWidth() - sSize.cx) / 2);
+    PlaceLabels(std::move(asLabels), sAt);
+    sCell.AddItem(std::move(sItem.psItem), sAt);
+    sPen.AdvanceLine(sSize.cy);
+}
+
+void CellBuilder::PlaceFloat(LabelledItem sItem) {
+    asFloatQueue.push_back(std::move(sItem));
+    if (IsLineEmpty())
+        PlacePendingFloats();
+}
+
+// The label of one floating item can bring in thumbnails. They join the end of the queue.
+void CellBuilder::PlacePendingFloats() {
+    if (asFloatQueue.empty() || bPlacingFloats)
+        return;
+
+    bPlacingFloats = true;
+    while (!asFloatQueue.empty()) {
+        for (LabelledItem& sItem : std::exchange(asFloatQueue, {}))
+            PlaceAtEdge(std::move(sItem));
+    }
+    bPlacingFloats = false;
+}
+
+void CellBuilder::PlaceAtEdge(LabelledItem sItem) {
+    std::vector<std::string> asLabels = InjectLinksAbove(sItem);
+    const Side eSide = sItem.psItem->GetAlignment() == Align::RIGHT ? Side::RIGHT : Side::LEFT;
+    const ItemSize sSize = sItem.psItem->GetSize();
+    const _POINT sAt = sPen.FindFloatPosition(eSide, sSize);
+    PlaceLabels(std::move(asLabels), sAt);
+    sCell.AddItem(std::move(sItem.psItem), sAt);
+    sPen.AddZone(eSide, RECTANGLE(sAt, sSize));
+}

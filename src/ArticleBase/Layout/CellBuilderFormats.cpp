@@ -1,0 +1,134 @@
+// What the formats between the items do to the layout.
+
+#include "ArticleBase/Display/Viewport.h"
+#include "ArticleBase/Layout/AvCell.h"
+#include "ArticleBase/Layout/CellBuilder.h"
+#include "ArticleBase/Style/StyleSheet.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr int32_t QUOTE_INDENT = 20;
+constexpr int64_t DEFAULT_BODY_INDENT_IN_CHARS = 8;
+
+} // namespace
+
+void CellBuilder::ApplyFormat(const FormatItem& sFormat) {
+    switch (sFormat.GetKind()) {
+    case FormatKind::LINE_BREAK:
+        EndLine();
+        StartParagraph(Align::NONE);
+        break;
+    case FormatKind::PARAGRAPH_BREAK:
+        AddParagraphGap();
+        StartParagraph(static_cast<const ParagraphBreakFormat&>(sFormat).GetAlignment());
+        break;
+    case FormatKind::ALIGN:
+        NewLine();
+        eAlignment = static_cast<const AlignFormat&>(sFormat).GetAlignment();
+        break;
+    case FormatKind::INDENT_BODY:
+        ApplyIndentBody(static_cast<const IndentBodyFormat&>(sFormat));
+        break;
+    case FormatKind::HEADING_START:
+        AddParagraphGap();
+        NewLine();
+        eAlignment = Align::LEFT;
+        bHeadingBreak = static_cast<const HeadingStartFormat&>(sFormat).HasBreak();
+        break;
+    case FormatKind::HEADING_END:
+        EndHeading();
+        break;
+    case FormatKind::BLOCKQUOTE_START:
+        MoveQuoteMargin(QUOTE_INDENT);
+        break;
+    case FormatKind::BLOCKQUOTE_END:
+        MoveQuoteMargin(sPen.GetLeftMargin() >= QUOTE_INDENT ? -QUOTE_INDENT : 0);
+        break;
+    case FormatKind::POSITION_LABEL: {
+        const auto& sLabel = static_cast<const PositionLabelFormat&>(sFormat);
+        sPendingLabels.Add(sLabel.GetName(), sLabel.BindsToNextLine());
+        break;
+    }
+    case FormatKind::UNORDERED_LIST:
+        ApplyUnorderedList(static_cast<const UnorderedListFormat&>(sFormat));
+        break;
+    case FormatKind::ORDERED_LIST:
+        ApplyOrderedList(static_cast<const OrderedListFormat&>(sFormat));
+        break;
+    case FormatKind::LIST_ITEM:
+        AddListMarker(static_cast<const ListItemFormat&>(sFormat));
+        break;
+    case FormatKind::TOC:
+        break;
+    }
+}
+
+/// Opens a line without body indent. Align::NONE keeps the alignment.
+void CellBuilder::StartParagraph(Align eNewAlignment) {
+    sPen.SetParagraphStart(true);
+    if (eNewAlignment != Align::NONE)
+        eAlignment = eNewAlignment;
+    NewLine();
+}
+
+/// Ends the line and adds a blank one.
+void CellBuilder::AddParagraphGap() {
+    EndLine();
+    psLine = ArtNew<TextLine>(sCell.GetViewport());
+    psLine->AppendUngroupedItem(sLayoutText.MakeBlankSpace());
+    psLine->SetParagraphBreak();
+    CloseLine();
+}
+
+void CellBuilder::ApplyIndentBody(const IndentBodyFormat& sFormat) {
+    if (!sFormat.IsStart()) {
+        sPen.SetBodyIndent(std::nullopt);
+    } else if (sFormat.GetAmount() != 0) {
+        sPen.SetBodyIndent(sFormat.GetAmount());
+    } else {
+        const StyleSheet& sSheet = *sCell.GetViewport()->GetStyleSheet();
+        const int nOption = sSheet.GetIntOptionValue("IndentBodyIndentWidthChars", 0);
+        const int64_t nChars = nOption != 0 ? nOption : DEFAULT_BODY_INDENT_IN_CHARS;
+        sPen.SetBodyIndent(Saturate<uint32_t>(nChars * sPen.GetAverageCharWidth()));
+    }
+}
+
+void CellBuilder::EndHeading() {
+    if (bHeadingBreak) {
+        AddParagraphGap();
+        StartParagraph(Align::NONE);
+    }
+    eAlignment = Align::LEFT;
+}
+
+void CellBuilder::MoveQuoteMargin(int32_t nDistance) {
+    sPen.MoveLeftMargin(nDistance);
+    AddParagraphGap();
+    eAlignment = Align::LEFT;
+}
+
+void CellBuilder::ApplyUnorderedList(const UnorderedListFormat& sFormat) {
+    sPen.MoveLeftMargin(sList.Apply(sFormat, sLayoutText));
+    if (sFormat.IsEnd())
+        EndLine();
+}
+
+void CellBuilder::ApplyOrderedList(const OrderedListFormat& sFormat) {
+    sPen.MoveLeftMargin(sList.Apply(sFormat, sLayoutText));
+    if (sFormat.IsEnd()) {
+        EndLine();
+        sPen.SetParagraphStart(true);
+    }
+}
+
+// The marker is no part of the line: it hangs in the margin that its list has added.
+void CellBuilder::AddListMarker(const ListItemFormat& sFormat) {
+    NewLine();
+    ListState::Marker sMarker = sList.MakeMarker(sFormat, sLayoutText);
+    _POINT sAt = sPen.GetPosition();
+    sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
+    sCell.AddItem(std::move(sMarker.psBullet), sAt);
+}

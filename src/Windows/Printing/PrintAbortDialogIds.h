@@ -1,0 +1,5 @@
+#pragma once
+
+// A macro, because the resource compiler reads it too.
+
+#define IDC_PRINT_STATUS 201

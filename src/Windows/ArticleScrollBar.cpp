@@ -72,9 +72,8 @@ void ArticleScrollBar::OnScroll(WORD nCode, WORD nStep) {
     if (!psArticle)
         return;
 
-    using ArtGlobal::Direction;
-    const Direction eBack = bHorizontal ? Direction::LEFT : Direction::UP;
-    const Direction eOn = bHorizontal ? Direction::RIGHT : Direction::DOWN;
+    const auto eBack = bHorizontal ? ArtGlobal::LEFT : ArtGlobal::UP;
+    const auto eOn = bHorizontal ? ArtGlobal::RIGHT : ArtGlobal::DOWN;
     const auto lThumb = Saturate<int32_t>(int64_t{nStep} * GetScale());
     switch (nCode) {
     case SB_LINEUP:

@@ -114,19 +114,18 @@ void ArticleWindow::OnKeyDown(WPARAM nKey) {
 }
 
 void ArticleWindow::OnPlainKey(WPARAM nKey, bool bControl) {
-    using ArtGlobal::Direction;
     if (nKey == VK_UP)
-        psArticle->LineScroll(Direction::UP);
+        psArticle->LineScroll(ArtGlobal::UP);
     else if (nKey == VK_DOWN)
-        psArticle->LineScroll(Direction::DOWN);
+        psArticle->LineScroll(ArtGlobal::DOWN);
     else if (nKey == VK_LEFT)
-        psArticle->LineScroll(Direction::LEFT);
+        psArticle->LineScroll(ArtGlobal::LEFT);
     else if (nKey == VK_RIGHT)
-        psArticle->LineScroll(Direction::RIGHT);
+        psArticle->LineScroll(ArtGlobal::RIGHT);
     else if (nKey == VK_PRIOR && !bControl)
-        psArticle->PageScroll(Direction::UP);
+        psArticle->PageScroll(ArtGlobal::UP);
     else if (nKey == VK_NEXT && !bControl)
-        psArticle->PageScroll(Direction::DOWN);
+        psArticle->PageScroll(ArtGlobal::DOWN);
     else if (nKey == VK_HOME && bControl)
         psArticle->ScrollTo(0, false);
     else if (nKey == 'C' && bControl)

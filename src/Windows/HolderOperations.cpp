@@ -133,10 +133,8 @@ bool ZArticleHolderWindow::IsBottomVisible() {
 
 void ZArticleHolderWindow::PageScroll(long lDirection) {
     const ArticleInUse psArticle{*this};
-    for (const auto eDirection : {ArtGlobal::Direction::UP, ArtGlobal::Direction::DOWN}) {
-        if (psArticle && lDirection == static_cast<long>(eDirection))
-            psArticle->PageScroll(eDirection);
-    }
+    if (psArticle && (lDirection == ArtGlobal::UP || lDirection == ArtGlobal::DOWN))
+        psArticle->PageScroll(static_cast<ArtGlobal::Direction>(lDirection));
 }
 
 void ZArticleHolderWindow::ScrollTo(long lPosition) {

@@ -1,5 +1,6 @@
 #include "Windows/MSWinArticle.h"
 
+#include "ArticleBase/Layout/IdleLoadLimits.h"
 #include "HostLibs/Files/ZCmdLine.h"
 #include "HostLibs/Strings/StringTable.h"
 #include "Windows/ArticleWindow.h"

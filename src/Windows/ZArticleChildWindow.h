@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ArticleBase/Display/Direction.h"
+#include "ArticleBase/Display/ItemCodes.h"
 #include "ArticleBase/Document/ReaderChoices.h"
 #include "HostLibs/Settings/ZBookmark.h"
 #include "WindowClasses/CWnd.h"

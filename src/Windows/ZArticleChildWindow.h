@@ -12,7 +12,7 @@
 class PageFormat;
 class StyleSheet;
 class ZLink;
-class ZMediaLocation;
+struct ZMediaLocation;
 
 /// The window in which a host shows an article, and all that the host can ask of it.
 ///

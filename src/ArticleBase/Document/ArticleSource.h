@@ -9,7 +9,7 @@ class HTMLParser;
 class NamedCharTable;
 class ZCmdLine;
 class ZMediaDescriptor;
-class ZMediaLocation;
+struct ZMediaLocation;
 
 /// Which article is meant, and where its markup lies: in a stretch of a file, in memory, or
 /// nowhere when it could not be found.

@@ -18,6 +18,9 @@ public:
 
     void Flush() override;
 
+    /// The path of the file that was opened last.
+    [[nodiscard]] const std::string& GetPath() const { return sOpenedPath; }
+
     /// Makes sPath the base path of a file with the extension pszExtension (given without its
     /// dot): a relative path is taken from the install folder, and that extension is dropped from
     /// its end. True when the base path, a dot and the extension name a file that exists.

@@ -16,8 +16,6 @@ struct ArticleSection {
     std::string sName;
     /// Null until the section is asked for.
     ArtPtr<AvCell> psSectionCell;
-    /// The reader has changed highlights here that the store does not have yet.
-    bool bHilitesChanged = false;
 };
 
 /// The sections of an article, in the outline's order.

@@ -23,6 +23,10 @@ public:
     /// The stretch that the command's "file" names, or else the article that it locates.
     [[nodiscard]] static ArticleSource FromCommand(const ZCmdLine& sCommand);
 
+    /// The markup that the location's header describes. Null stands for an article that was not
+    /// found.
+    [[nodiscard]] static ArticleSource FromLocation(std::unique_ptr<ZMediaLocation> psFound);
+
     /// This road gives neither a title nor a location, and reads to the end of the file.
     [[nodiscard]] static ArticleSource FromUId(const std::string& sDatabase, int32_t lUId,
                                                const ZMediaDescriptor& sMedia);
@@ -34,7 +38,7 @@ public:
     [[nodiscard]] bool IsSameMedia(const ZCmdLine& sCommand) const;
 
     /// Null when there is no markup to read.
-    [[nodiscard]] std::shared_ptr<HTMLParser> CreateParser(NamedCharTable* psNamedChars) const;
+    [[nodiscard]] std::shared_ptr<HTMLParser> CreateParser(NamedCharTable& sNamedChars) const;
 
     /// 0 when the article has no id.
     [[nodiscard]] int32_t GetUId() const { return lUId; }

@@ -9,6 +9,7 @@
 #include "ArticleBase/Document/PendingPlace.h"
 #include "ArticleBase/Document/ScrollState.h"
 #include "ArticleBase/Document/SectionMap.h"
+#include "ArticleBase/Layout/HiliteRange.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "HostLibs/Settings/ZBookmark.h"
 
@@ -23,6 +24,7 @@ class InjectedLinkList;
 class LinkGroupInfo;
 class TOCFormat;
 class TextLine;
+struct FindResult;
 
 enum class FindOutcome : uint8_t {
     NOT_FOUND,
@@ -107,7 +109,8 @@ public:
     [[nodiscard]] bool IsCaption() const override { return bCaption; }
     [[nodiscard]] bool IsOk() const { return true; }
     [[nodiscard]] bool IsLowMemMode() const { return sSettings.bLowMemMode; }
-    /// True while a PrintLayout lives.
+    /// True while a PrintLayout lives. The article then ignores all that would scroll, paint or
+    /// discard its layout.
     [[nodiscard]] bool IsPrinting() const { return psPrintViewport != nullptr; }
     [[nodiscard]] ZArticleFont::FontSizes GetFontSize() const { return sFontSize.GetSize(); }
     /// The line height of the article's plain text; 0 when it is not known.
@@ -120,7 +123,7 @@ public:
 
     /// Opens the article that the command names, or moves within the one that is open.
     void Navigate(const ZCmdLine& sCommand);
-    /// A command line with "dbinfo" and "query", whose hits are marked from the next full load on.
+    /// A command line whose "query" has its hits marked from the next full load on.
     void SetQueryInfo(const std::string& sQueryInfo);
     [[nodiscard]] std::string GetTitle() const;
     void NotifyTitle() const;
@@ -226,7 +229,68 @@ public:
 private:
     friend class PrintLayout;
 
+    static constexpr bool VERTICAL = false;
+    static constexpr bool HORIZONTAL = true;
+
     HTMLArticle(ArticleSource _sSource, bool _bCaption);
+
+    [[nodiscard]] ItemSize GetViewSize() const;
+    void InvalidateView() const;
+    void ResetScrollBars();
+
+    void Open(const ZCmdLine& sCommand);
+    void GoToPendingPlace();
+    void GoToUnloadedAnchor(const std::string& sAnchor);
+    void GoToAnchorInSection(const std::string& sAnchor);
+    /// Makes the next layout start near the place that the reader is looking at.
+    void KeepPlace();
+
+    /// Null when the article has no source or no style sheet.
+    [[nodiscard]] HTMLParser* GetParser();
+    void BuildSectionList();
+    [[nodiscard]] ArtPtr<AvCell> LoadSectionCell(int32_t nIndex);
+    void CreateRootCell(int32_t nStartSection = 0);
+    /// Stores the highlights first. The sections keep their cells.
+    void DestroyRootCell();
+    /// Replaces the root cell by an empty one that loads outward from another section.
+    void RestartRootCell(int32_t nStartSection);
+    /// Destroys the root cell and frees the sections' cells.
+    void DiscardLayout();
+    void FreeSectionCells();
+    /// Loads the sections that a view with its top at lY would show.
+    void LoadViewAt(int32_t lY);
+
+    void UpdateVerticalExtent();
+    void UpdateHorizontalExtent();
+    void ShowOrHideVerticalBar();
+    /// Lets the view go down to lY even if that leaves it partly empty.
+    void MakeRoomFor(int32_t lY);
+
+    [[nodiscard]] bool CanScroll() const;
+    void StepScroll(ArtGlobal::Direction eDirection, uint32_t nPixels);
+    void StepTo(int32_t lPosition, bool bHorizontal);
+    /// Changes the position without redrawing, and answers by how much.
+    uint32_t MoveView(ArtGlobal::Direction eDirection, uint32_t nPixels);
+    /// In low-memory mode these two load the sections that the move needs.
+    void LoadAbove(uint32_t nPixels);
+    [[nodiscard]] int32_t LimitToEnd(int32_t lY);
+
+    void ScrollToArticlePosition(int32_t lPosition);
+    bool EnsureSectionLoaded(int32_t nSection);
+    void ReloadAroundPosition();
+
+    void UpdateCursor(_POINT sPoint) const;
+    bool CopyAndSend(const char* pszCommand);
+
+    void OpenUserHiliteStore() const;
+    [[nodiscard]] bool KeepsUserHilites() const { return sSettings.bUserHilites && GetUId() != 0; }
+    [[nodiscard]] const HiliteRangeList* GetUserHiliteRanges(const std::string& sSection) const;
+    void StoreUserHilites();
+    static void WriteUserHiliteColor();
+
+    [[nodiscard]] int32_t GetFindStart() const;
+    [[nodiscard]] std::optional<FindResult> FindFrom(const std::string& sWord, int32_t lY);
+    bool ShowLineAt(std::optional<int32_t> lTop);
 
     ArticleSettings sSettings;
     ArticleFontSize sFontSize;
@@ -236,7 +300,6 @@ private:
 
     ArticleSource sSource;
     ZBookmark sBookmark;
-    std::string sDBInfo;
     std::string sQuery;
     std::shared_ptr<HTMLParser> psParser;
     ArtPtr<TOCFormat> psOutline;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 class ArticleCell;
 class HTMLArticle;
 class Viewport;
@@ -25,5 +23,4 @@ public:
 
 private:
     HTMLArticle& sArticle;
-    std::string sSavedLabel;
 };

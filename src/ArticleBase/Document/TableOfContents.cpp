@@ -1,0 +1,77 @@
+#include "ArticleBase/Document/TableOfContents.h"
+
+#include "ArticleBase/Document/ArticleSource.h"
+#include "ArticleBase/Document/CommandStrings.h"
+#include "ArticleBase/Markup/HTMLParser.h"
+#include "ArticleBase/Markup/HTMLToANSIConverter.h"
+#include "ArticleBase/Markup/ListTags.h"
+#include "ArticleBase/Style/NamedCharTable.h"
+#include "HostLibs/Media/ZDBConfig.h"
+#include "HostLibs/Media/ZMediaLocation.h"
+#include "HostLibs/Settings/ZProf.h"
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int DEFAULT_SPACE_PER_LEVEL = 5;
+constexpr int64_t MAX_INDENT = 255;
+
+/// The tags belong to the parser.
+std::vector<const TOCItemTag*> ReadOutline(HTMLParser& sParser) {
+    std::vector<const TOCItemTag*> apsEntries;
+    bool bInOutline = false;
+    while (const std::optional<TextOrTag> sItem = sParser.GetNextItem()) {
+        if (sItem->IsRawText())
+            continue;
+
+        const AvTag& sTag = *sItem->psTag;
+        if (sTag.IsEndOf(AvTag::TXROUTLINE))
+            break;
+        if (sTag.IsStartOf(AvTag::TXROUTLINE)) {
+            bInOutline = true;
+            apsEntries.clear();
+        } else if (bInOutline && sTag.IsStartOf(AvTag::TXRLI)) {
+            apsEntries.push_back(&sTag.As<TOCItemTag>());
+        }
+    }
+    return apsEntries;
+}
+
+std::string MakeName(const TOCItemTag& sEntry, int nSpacePerLevel) {
+    const int64_t nWanted = int64_t{nSpacePerLevel} * std::max(sEntry.GetLevel(), 1);
+    const auto nIndent = static_cast<size_t>(std::clamp<int64_t>(nWanted, 0, MAX_INDENT));
+    return std::string(nIndent, ' ') + HTMLToANSIConverter().Convert(sEntry.GetName());
+}
+
+} // namespace
+
+ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
+    int32_t lUId = 0;
+    if (!sCommand.GetLongValue("uid", lUId) || lUId == 0)
+        return nullptr;
+
+    const ArticleSource sSource = ArticleSource::FromLocation(locateMedia(sCommand));
+    const ZMediaLocation* psLocation = sSource.GetLocation();
+    if (!psLocation || !ZDBConfig::GetDB(psLocation->sDatabase))
+        return nullptr;
+    const auto psParser = sSource.CreateParser(NamedCharTable::GetInstance());
+    if (!psParser)
+        return nullptr;
+
+    const int nSpacePerLevel =
+        ZProf().GetInt("Article", "OutlineSpacePerLevel", DEFAULT_SPACE_PER_LEVEL);
+    auto psList = std::make_unique<ZBookmarkList>();
+    for (const TOCItemTag* psEntry : ReadOutline(*psParser)) {
+        psList->push_back(
+            new ZBookmark(MakeName(*psEntry, nSpacePerLevel),
+                          CommandStrings::OpenArticle(psLocation->sTag, lUId, psEntry->GetAnchor())));
+    }
+    return psList->empty() ? nullptr : psList.release();
+}
+
+void ReleaseTableOfContentsList(ZBookmarkList* psList) {
+    delete psList;
+}

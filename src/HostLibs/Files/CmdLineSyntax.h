@@ -12,7 +12,7 @@ struct ARTICLE_API CmdLineEntry {
     /// The value, with each doubled quote of a quoted value made single.
     [[nodiscard]] std::string GetValue() const;
 
-    std::string_view sWritten;  ///< The whole entry as it stands in the text.
+    std::string_view sWritten; ///< The whole entry as it stands in the text.
     std::string_view sName;
     std::string_view sRawValue; ///< Without the outer quotes or square brackets.
     bool bQuoted = false;
@@ -29,9 +29,7 @@ public:
     [[nodiscard]] std::optional<CmdLineEntry> Next();
 
     /// Blanks and control bytes part the entries.
-    [[nodiscard]] static bool IsBlank(char c) {
-        return static_cast<unsigned char>(c) <= ' ';
-    }
+    [[nodiscard]] static bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
 private:
     void ReadName(CmdLineEntry& sEntry);

@@ -39,7 +39,8 @@ std::vector<ZCmdLine> CmdLineStateContainer::Unfold() const {
 void CmdLineStateContainer::WriteEntry(std::string sWrittenValue) {
     std::vector<ZCmdLine> sLevels = Unfold();
     for (size_t nDepth = sLevels.size(); nDepth-- > 0;) {
-        const std::string sName = nDepth < sLevelNames.size() ? sLevelNames[nDepth] : GetEntryName();
+        const std::string sName =
+            nDepth < sLevelNames.size() ? sLevelNames[nDepth] : GetEntryName();
         ZCmdLine& sLevel = sLevels[nDepth];
         sLevel.Remove(sName);
         sLevel.AddParam(sName, sWrittenValue, false);

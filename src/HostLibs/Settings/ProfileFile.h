@@ -36,8 +36,8 @@ private:
 
     std::string sPath;
     IniDocument sDocument;
-    std::string sDiskText;   ///< What the file held when it was last read or written.
-    bool bReadable = true;   ///< A file that is there but cannot be read must not be replaced.
+    std::string sDiskText; ///< What the file held when it was last read or written.
+    bool bReadable = true; ///< A file that is there but cannot be read must not be replaced.
     uint64_t nRefreshSeen = 0;
     uint32_t nOpenChanges = 0;
 };

@@ -100,7 +100,8 @@ StateContainer& StateContainer::operator>>(int& nValue) {
 }
 
 StateContainer& StateContainer::operator>>(long& lValue) {
-    lValue = static_cast<long>(std::clamp<int64_t>(Platform::ParseInt64(GetValue()), LONG_MIN, LONG_MAX));
+    lValue = static_cast<long>(
+        std::clamp<int64_t>(Platform::ParseInt64(GetValue()), LONG_MIN, LONG_MAX));
     return *this;
 }
 

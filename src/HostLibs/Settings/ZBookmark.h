@@ -18,7 +18,9 @@ public:
     ZBookmark& operator=(const ZBookmark&) = default;
     virtual ~ZBookmark();
 
-    void SetMediaDescriptor(const ZMediaDescriptor& sNewDescriptor) { sDescriptor = sNewDescriptor; }
+    void SetMediaDescriptor(const ZMediaDescriptor& sNewDescriptor) {
+        sDescriptor = sNewDescriptor;
+    }
     [[nodiscard]] ZMediaDescriptor GetMediaDescriptor() const { return sDescriptor; }
     [[nodiscard]] std::string GetMediaDescriptorString() const { return sDescriptor.getName(); }
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Layout/HiliteRange.h"
 #include "ArticleBase/Layout/HiliteStore.h"
 #include "HostLibs/Settings/StateContainer.h"
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 /// The reader's highlights: one list for each section of each article, kept from one run of the
 /// host to the next. docs/formats/highlights.md gives the file.
@@ -32,7 +33,7 @@ public:
     };
 
     /// Takes the container over and loads its lists in place of those held so far.
-    void Attach(ArtPtr<StateContainer> psNewContainer);
+    void Attach(std::unique_ptr<StateContainer> psNewContainer);
 
     /// Attaches the highlights file at that path, unless that very file is attached already.
     void OpenFile(const std::string& sPath);
@@ -46,13 +47,13 @@ public:
     void SetCurrentArticleId(int32_t lId) { lCurrentArticleId = lId; }
 
     /// Makes a copy of the section's stored list the current list.
-    void SetCurrentSection(const std::string& sSection);
-    void ClearCurrentList();
+    void SetCurrentSection(const std::string& sSection) override;
+    void ClearCurrentList() override;
     void AddRange(const HiliteRange& sRange) override;
 
     /// Makes the current list the stored one, in the file as one atomic replacement. An empty list
     /// removes the section.
-    void CommitCurrentList();
+    void CommitCurrentList() override;
 
     /// Removes the lists of all sections of the current article, whatever their names.
     void RemoveCurrentArticle();
@@ -64,9 +65,11 @@ public:
 
 private:
     [[nodiscard]] std::string MakeKey(const std::string& sSection) const;
+    [[nodiscard]] std::vector<std::string> ListLevels() const;
+    void LoadLevel(const std::string& sLevel);
     void RemoveEntry(const std::string& sKey);
 
-    ArtPtr<StateContainer> psContainer;
+    std::unique_ptr<StateContainer> psContainer;
     std::string sFilePath; ///< Of the container that OpenFile attached.
 
     int32_t lCurrentArticleId = 0;

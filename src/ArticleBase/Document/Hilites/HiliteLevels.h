@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ArticleBase/Layout/HiliteRange.h"
+
+#include <string>
+
+class StateContainer;
+
+// How one section's highlights are laid out in the levels of a state container. Both functions
+// leave the container in the level where they found it.
+
+struct StoredHilites {
+    std::string sKey;
+    HiliteRangeList sRanges;
+};
+
+/// Reads the level of that name. Ranges that are missing or make no sense are left out.
+[[nodiscard]] StoredHilites LoadEntry(StateContainer& sContainer, const std::string& sLevel);
+
+/// Writes a level named sKey, which must not be there yet.
+void SaveEntry(StateContainer& sContainer, const std::string& sKey, const HiliteRangeList& sRanges);

@@ -1,0 +1,137 @@
+#include "ArticleBase/Document/Hilites/UserHiliteDepot.h"
+
+#include "ArticleBase/Document/Hilites/HiliteLevels.h"
+#include "HostLibs/Files/ZFile.h"
+#include "HostLibs/Settings/IniFileStateContainer.h"
+#include "HostLibs/Settings/ToString.h"
+#include "Platform/Assert.h"
+
+#include <utility>
+
+UserHiliteDepot& GetUserHiliteDepot() {
+    static UserHiliteDepot sDepot;
+    return sDepot;
+}
+
+void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
+    psContainer = std::move(psNewContainer);
+    sFilePath.clear();
+    sLists.clear();
+    sStrayLevels.clear();
+    for (const std::string& sLevel : ListLevels())
+        LoadLevel(sLevel);
+}
+
+void UserHiliteDepot::LoadLevel(const std::string& sLevel) {
+    StoredHilites sEntry = LoadEntry(*psContainer, sLevel);
+    const bool bStray = sEntry.sKey != sLevel;
+    if (bStray)
+        sStrayLevels.emplace(sEntry.sKey, sLevel);
+    if (!sEntry.sRanges.empty() && !(bStray && sLists.contains(sEntry.sKey)))
+        sLists[sEntry.sKey] = std::move(sEntry.sRanges);
+}
+
+void UserHiliteDepot::OpenFile(const std::string& sPath) {
+    if (psContainer && sFilePath == sPath)
+        return;
+    ZProf::Refresh();
+    Attach(std::make_unique<IniFileStateContainer>(sPath));
+    sFilePath = sPath;
+}
+
+void UserHiliteDepot::ClearFile(const std::string& sPath) {
+    Reset();
+    psContainer.reset();
+    ZFile(sPath, ZFile::MODE_EMPTY).Close();
+    OpenFile(sPath);
+}
+
+void UserHiliteDepot::Reset() {
+    lCurrentArticleId = 0;
+    sCurrentList.reset();
+    sLists.clear();
+}
+
+void UserHiliteDepot::SetCurrentSection(const std::string& sSection) {
+    ART_ASSERT(!sCurrentList);
+    sCurrentSection = sSection;
+    const HiliteRangeList* psStored = GetSectionList(sSection);
+    sCurrentList = psStored ? *psStored : HiliteRangeList();
+}
+
+void UserHiliteDepot::ClearCurrentList() {
+    if (sCurrentList)
+        sCurrentList->clear();
+}
+
+void UserHiliteDepot::AddRange(const HiliteRange& sRange) {
+    ART_ASSERT(sCurrentList);
+    if (sCurrentList)
+        sCurrentList->push_back(sRange);
+}
+
+void UserHiliteDepot::CommitCurrentList() {
+    if (!sCurrentList)
+        return;
+    ART_ASSERT(lCurrentArticleId);
+    HiliteRangeList sRanges = std::move(*sCurrentList);
+    sCurrentList.reset();
+
+    const Batch sBatch(*this);
+    const std::string sKey = MakeKey(sCurrentSection);
+    RemoveEntry(sKey);
+    if (sRanges.empty())
+        return;
+    if (psContainer)
+        SaveEntry(*psContainer, sKey, sRanges);
+    sLists.emplace(sKey, std::move(sRanges));
+}
+
+void UserHiliteDepot::RemoveCurrentArticle() {
+    const Batch sBatch(*this);
+    const std::string sPrefix = MakeKey({});
+
+    // The file may hold sections that another process has stored since it was loaded.
+    std::vector<std::string> sKeys = ListLevels();
+    for (const auto& [sKey, sRanges] : sLists)
+        sKeys.push_back(sKey);
+    for (const std::string& sKey : sKeys) {
+        if (sKey.starts_with(sPrefix))
+            RemoveEntry(sKey);
+    }
+}
+
+const HiliteRangeList* UserHiliteDepot::GetSectionList(const std::string& sSection) const {
+    return GetList(MakeKey(sSection));
+}
+
+const HiliteRangeList* UserHiliteDepot::GetList(const std::string& sKey) const {
+    const auto psEntry = sLists.find(sKey);
+    return psEntry != sLists.end() ? &psEntry->second : nullptr;
+}
+
+std::string UserHiliteDepot::MakeKey(const std::string& sSection) const {
+    return ToString(static_cast<uint32_t>(lCurrentArticleId)) + "-" + sSection;
+}
+
+std::vector<std::string> UserHiliteDepot::ListLevels() const {
+    std::vector<std::string> sLevels;
+    if (psContainer)
+        psContainer->ListKeyNames(sLevels);
+    return sLevels;
+}
+
+void UserHiliteDepot::RemoveEntry(const std::string& sKey) {
+    sLists.erase(sKey);
+    if (!psContainer)
+        return;
+    *psContainer << ZKey(sKey) << RemoveLevel;
+
+    // A stray level would bring the old list back at the next load.
+    const auto [psFirst, psEnd] = sStrayLevels.equal_range(sKey);
+    for (auto psStray = psFirst; psStray != psEnd; ++psStray) {
+        if (LoadEntry(*psContainer, psStray->second).sKey == sKey)
+            *psContainer << ZKey(psStray->second) << RemoveLevel;
+    }
+    sStrayLevels.erase(sKey);
+}

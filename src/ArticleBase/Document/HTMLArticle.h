@@ -210,6 +210,8 @@ public:
     /// Colours the selected words, or takes their colour away.
     void AddUserHilite(bool bOn);
     bool ShowNextUserHilite();
+    /// Writes what the reader has changed to the store. Discarding the layout does so by itself.
+    void StoreUserHilites();
 
     // Find: ArticleFind.cpp
 
@@ -285,7 +287,6 @@ private:
     void OpenUserHiliteStore() const;
     [[nodiscard]] bool KeepsUserHilites() const { return sSettings.bUserHilites && GetUId() != 0; }
     [[nodiscard]] const HiliteRangeList* GetUserHiliteRanges(const std::string& sSection) const;
-    void StoreUserHilites();
     static void WriteUserHiliteColor();
 
     [[nodiscard]] int32_t GetFindStart() const;

@@ -1,0 +1,88 @@
+// The reader's highlights. They live in the words until the root cell goes, and then in the store.
+
+#include "ArticleBase/Document/ArticleCell.h"
+#include "ArticleBase/Document/HTMLArticle.h"
+#include "ArticleBase/Document/Hilites/UserHiliteDepot.h"
+#include "HostLibs/Settings/ZProf.h"
+
+namespace {
+
+constexpr const char* COLOR_KEY = "UserHiliteColor";
+
+/// NONE until it has been read from the profile.
+UserHiliteColors::Colors eUserHiliteColor = UserHiliteColors::NONE;
+
+std::string GetHiliteFilePath() {
+    return std::string(ZProf::GetInstallDir()) + "hilites.ini";
+}
+
+UserHiliteDepot& GetDepotOf(int32_t lUId) {
+    UserHiliteDepot& sDepot = GetUserHiliteDepot();
+    sDepot.SetCurrentArticleId(lUId);
+    return sDepot;
+}
+
+} // namespace
+
+UserHiliteColors::Colors HTMLArticle::GetUserHiliteColor() {
+    if (eUserHiliteColor == UserHiliteColors::NONE) {
+        const int nStored = ZProf().GetInt("Article", COLOR_KEY, UserHiliteColors::COLOR_1);
+        eUserHiliteColor = static_cast<UserHiliteColors::Colors>(nStored);
+    }
+    return eUserHiliteColor;
+}
+
+void HTMLArticle::SetUserHiliteColor(UserHiliteColors::Colors eColor) {
+    eUserHiliteColor = eColor;
+}
+
+void HTMLArticle::WriteUserHiliteColor() {
+    if (GetUserHiliteColor() != UserHiliteColors::NONE)
+        ZProf().SetInt("Article", COLOR_KEY, static_cast<int>(eUserHiliteColor));
+}
+
+void HTMLArticle::OpenUserHiliteStore() const {
+    if (sSettings.bUserHilites)
+        GetUserHiliteDepot().OpenFile(GetHiliteFilePath());
+}
+
+const HiliteRangeList* HTMLArticle::GetUserHiliteRanges(const std::string& sSection) const {
+    return KeepsUserHilites() ? GetDepotOf(GetUId()).GetSectionList(sSection) : nullptr;
+}
+
+void HTMLArticle::StoreUserHilites() {
+    if (!psCell || !KeepsUserHilites())
+        return;
+    UserHiliteDepot& sDepot = GetDepotOf(GetUId());
+    const UserHiliteDepot::Batch sBatch(sDepot);
+    psCell->StoreUserHilites(sDepot);
+}
+
+void HTMLArticle::AddUserHilite(bool bOn) {
+    if (!psCell || !sSettings.bUserHilites)
+        return;
+    psCell->HiliteSelection(bOn, GetUserHiliteColor());
+    EndSelection();
+    InvalidateView();
+}
+
+void HTMLArticle::RemoveUserHilites() {
+    if (!KeepsUserHilites() || IsPrinting())
+        return;
+    KeepPlace();
+    DiscardLayout();
+    GetDepotOf(GetUId()).RemoveCurrentArticle();
+    InvalidateView();
+}
+
+void HTMLArticle::ClearAllUserHilites() {
+    if (!sSettings.bUserHilites || IsPrinting())
+        return;
+    DiscardLayout();
+    GetUserHiliteDepot().ClearFile(GetHiliteFilePath());
+    InvalidateView();
+}
+
+bool HTMLArticle::ShowNextUserHilite() {
+    return psCell && sSettings.bUserHilites && ShowLineAt(psCell->FindNextUserHilite(sScroll.sPos));
+}

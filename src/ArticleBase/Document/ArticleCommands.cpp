@@ -54,7 +54,8 @@ void HTMLArticle::ShowTableOfContents(bool bQuiet) const {
     const ZMediaLocation* psLocation = GetMediaLocation();
     if (!psLocation || psLocation->sDatabase.empty() || GetUId() == 0)
         return;
-    SendHostCommand(CommandStrings::TableOfContents(psLocation->sTag, GetUId(), GetTitle(), bQuiet));
+    SendHostCommand(
+        CommandStrings::TableOfContents(psLocation->sTag, GetUId(), GetTitle(), bQuiet));
 }
 
 InjectedLinkList* HTMLArticle::GetInjectedLinks() {

@@ -35,7 +35,8 @@ void HTMLArticle::DumpInfo(const char* pszPath, bool bShow) {
     sOut.close();
 
     if (bShow)
-        Platform::StartProgram(ZProf().Get("Article", "DumpDisplayCommand", "notepad.exe"), pszPath);
+        Platform::StartProgram(ZProf().Get("Article", "DumpDisplayCommand", "notepad.exe"),
+                               pszPath);
 }
 
 void HTMLArticle::WriteMemoryReport() {

@@ -146,7 +146,8 @@ public:
     [[nodiscard]] bool IsLoading() const;
     /// Null when the markup has none.
     [[nodiscard]] const TOCFormat* GetOutline();
-    /// The section's cell, its layout begun; null when there is no such section or it cannot be made.
+    /// The section's cell, its layout begun; null when there is no such section or it cannot be
+    /// made.
     [[nodiscard]] AvCell* GetSectionCell(int32_t nIndex);
     /// Redraws the part of a document rectangle that lies in the view.
     void InvalidateDocRect(const RECTANGLE& sRect) const;

@@ -65,9 +65,9 @@ ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
         ZProf().GetInt("Article", "OutlineSpacePerLevel", DEFAULT_SPACE_PER_LEVEL);
     auto psList = std::make_unique<ZBookmarkList>();
     for (const TOCItemTag* psEntry : ReadOutline(*psParser)) {
-        psList->push_back(
-            new ZBookmark(MakeName(*psEntry, nSpacePerLevel),
-                          CommandStrings::OpenArticle(psLocation->sTag, lUId, psEntry->GetAnchor())));
+        psList->push_back(new ZBookmark(
+            MakeName(*psEntry, nSpacePerLevel),
+            CommandStrings::OpenArticle(psLocation->sTag, lUId, psEntry->GetAnchor())));
     }
     return psList->empty() ? nullptr : psList.release();
 }

@@ -131,7 +131,8 @@ public:
 
     /// Gives the selected words the colour nValue, or takes theirs away.
     void HiliteSelection(bool bOn, uint32_t nValue);
-    /// Whether the reader has changed a highlight in the cell's lines, through whichever cell.
+    /// Whether the reader has changed a highlight in the cell's lines, through whichever cell,
+    /// since they were last stored.
     [[nodiscard]] bool HasChangedUserHilites() const;
     /// Adds the highlighted runs to the store's current list.
     virtual void StoreUserHilites(HiliteStore& sStore);

@@ -53,6 +53,7 @@ bool AvCell::HasChangedUserHilites() const {
 void AvCell::StoreUserHilites(HiliteStore& sStore) {
     RangeWriter sWriter(sStore);
     for (TextLine* psLine : sLines) {
+        psLine->OnUserHilitesStored();
         if (!psLine->HasUserHilite()) {
             sWriter.EndRun();
             continue;

@@ -33,6 +33,7 @@ public:
     [[nodiscard]] bool HasItalicText() const { return bHasItalic; }
     /// Whether the reader has changed a highlight since the line was laid out.
     [[nodiscard]] bool HasChangedUserHilites() const { return bUserHilitesChanged; }
+    void OnUserHilitesStored() { bUserHilitesChanged = false; }
 
     /// The characters as displayed.
     [[nodiscard]] std::string GetText() const;

@@ -40,7 +40,7 @@ void ArticleWindow::Create(UINT nId) {
 
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
-    return GetSafeHwnd() && psArticle->IdleLoadStep();
+    return GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep();
 }
 
 void ArticleWindow::PassScreenPointToHolder(const POINT& sClientPoint) {
@@ -70,6 +70,10 @@ void ArticleWindow::WakeHostAfter(uint32_t nMilliseconds) const {
 
 LRESULT ArticleWindow::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     const LibraryCall sCall;
+    // While the article prints, its layout is the printer's.
+    if (psArticle->IsPrinting() && nMessage != WM_DESTROY && nMessage != WM_CAPTURECHANGED)
+        return CWnd::WindowProc(nMessage, nWParam, nLParam);
+
     switch (nMessage) {
     case WM_PAINT:
         OnPaint();

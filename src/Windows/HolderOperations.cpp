@@ -18,12 +18,13 @@
 namespace {
 
 /// Points to the holder's article, if it has one, and keeps both alive whatever the host does.
+/// An article that is printing is out of the host's reach.
 class ArticleInUse {
 public:
     explicit ArticleInUse(const ZArticleHolderWindow& _sHolder)
         : psArticle(_sHolder.GetArticle()) {}
 
-    explicit operator bool() const { return psArticle != nullptr; }
+    explicit operator bool() const { return psArticle && !psArticle->IsPrinting(); }
     MSWinArticle* operator->() const { return psArticle; }
 
 private:

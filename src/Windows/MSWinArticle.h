@@ -56,4 +56,6 @@ private:
     [[nodiscard]] bool Confirm(StringId eQuestion, StringId eCaption) const;
 
     ArticleWindow* psArticleWindow = nullptr;
+    /// Unlike IsPrinting(), also true while the print dialog is open.
+    bool bInPrintCall = false;
 };

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 class StyleSheet;
 class TextFile;
@@ -36,10 +37,17 @@ public:
         sScreenFonts.Add(MakeKey(sFor, nCode, fScale), nFontID);
     }
     [[nodiscard]] FontID FindPrintFont(ModifierSet sFor, uint16_t nCode, float fScale) const {
-        return sPrintFonts.Find(MakeKey(sFor, nCode, fScale));
+        return sPrintFonts.Find(MakeKey(sFor, nCode, fScale, sPrintResolution));
     }
     void AddPrintFont(ModifierSet sFor, uint16_t nCode, float fScale, FontID nFontID) {
-        sPrintFonts.Add(MakeKey(sFor, nCode, fScale), nFontID);
+        sPrintFonts.Add(MakeKey(sFor, nCode, fScale, sPrintResolution), nFontID);
+    }
+
+    /// From now on the print fonts and metrics are those of a printer with that many pixels to the
+    /// inch. The fonts of other printers are kept.
+    void SetPrintResolution(ItemSize sResolution) {
+        if (std::exchange(sPrintResolution, sResolution) != sResolution)
+            sPrintMetrics = {};
     }
 
     [[nodiscard]] Metrics& GetScreenMetrics() { return sScreenMetrics; }
@@ -51,8 +59,9 @@ public:
 private:
     void ParseAttribute(const std::string& sWord, const StyleSheet& sSheet);
 
-    [[nodiscard]] FontCache::Key MakeKey(ModifierSet sFor, uint16_t nCode, float fScale) const {
-        return {sFor, GetTypeFace().RangeIndexOf(nCode), fScale};
+    [[nodiscard]] FontCache::Key MakeKey(ModifierSet sFor, uint16_t nCode, float fScale,
+                                         ItemSize sResolution = {}) const {
+        return {sFor, GetTypeFace().RangeIndexOf(nCode), fScale, sResolution};
     }
 
     std::string sName;
@@ -63,4 +72,5 @@ private:
     FontCache sPrintFonts;
     Metrics sScreenMetrics;
     Metrics sPrintMetrics;
+    ItemSize sPrintResolution;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArticleBase/Foundation/Geometry.h"
 #include "ArticleBase/Style/FontID.h"
 #include "ArticleBase/Style/ModifierSet.h"
 
@@ -14,6 +15,7 @@ public:
         ModifierSet sModifiers;
         uint16_t nRangeIndex = 0;
         float fScale = 1;
+        ItemSize sResolution{}; ///< Of a printer; the screen has only one.
 
         friend bool operator==(const Key&, const Key&) = default;
     };

@@ -10,7 +10,7 @@ constexpr const char* OUT_OF_MEMORY = "Could not copy text to clipboard - memory
 } // namespace
 
 void ReportClipboardFailure(const char* pszMessage, std::source_location sWhere) {
-    reporter(pszMessage, "Article Viewer", REPORTER_FLAG, sWhere.file_name(),
+    reporter(pszMessage, "Article Viewer", REPORT_FAILURE, sWhere.file_name(),
              static_cast<int>(sWhere.line()));
 }
 

@@ -53,7 +53,9 @@ void RtfClipboardWriter::ChangeLook(const RunLook& sWanted) {
     Switch(ModifierSet::BOLD, sModifiers, R"(\b )", R"(\b0 )");
 
     // Raising and lowering set one and the same offset: the one that ends must come first.
-    const auto Raise = [&] { Switch(ModifierSet::SUPERSCRIPT, sModifiers, R"(\up4 )", R"(\up0 )"); };
+    const auto Raise = [&] {
+        Switch(ModifierSet::SUPERSCRIPT, sModifiers, R"(\up4 )", R"(\up0 )");
+    };
     const auto Lower = [&] { Switch(ModifierSet::SUBSCRIPT, sModifiers, R"(\dn4 )", R"(\dn0 )"); };
     if (sModifiers.Contains(ModifierSet::SUBSCRIPT)) {
         Raise();

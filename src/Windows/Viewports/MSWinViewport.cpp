@@ -7,6 +7,7 @@
 #include "HostLibs/Bitmaps/Zdib.h"
 #include "Platform/Assert.h"
 #include "Windows/ArticleWindow.h"
+#include "Windows/ZArticleHolderWindow.h"
 
 namespace {
 
@@ -167,11 +168,11 @@ void MSWinViewport::Scroll(ArtGlobal::Direction eDirection, uint16_t nPixels) {
 }
 
 void MSWinViewport::SetTitle(const std::string& sTitle) {
-    sWindow.NotifyTitle(sTitle);
+    sWindow.GetHolder().NotifyParentText(sTitle);
 }
 
 void MSWinViewport::SetCursor(Cursor eCursor, bool bBusy) {
-    sWindow.SetAppCursor(eCursor, bBusy);
+    sWindow.SetAppCursor(eCursor == Cursor::LINK, bBusy);
 }
 
 void MSWinViewport::PassPointToHost(const _POINT& sPoint) {

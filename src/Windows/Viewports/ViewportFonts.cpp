@@ -22,8 +22,8 @@ bool ShouldScaleFontSizes() {
 
 int GetScaledPointSize(const AvStyle& sStyle, ModifierSet sModifiers, float fScale) {
     const int nSize = std::max<int>(Saturate<uint16_t>(sStyle.GetPointSize() * fScale + 0.5), 1);
-    const bool bSmall =
-        sModifiers.Contains(ModifierSet::SUPERSCRIPT) || sModifiers.Contains(ModifierSet::SUBSCRIPT);
+    const bool bSmall = sModifiers.Contains(ModifierSet::SUPERSCRIPT) ||
+                        sModifiers.Contains(ModifierSet::SUBSCRIPT);
     return bSmall && nSize > 4 ? (3 * nSize + 2) / 4 : nSize;
 }
 

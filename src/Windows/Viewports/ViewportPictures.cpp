@@ -14,12 +14,18 @@ constexpr DWORD CUT_OUT_SOURCE = 0x00220326;
 std::optional<ItemSize> GetPictureSize(const Zdib* psPicture) {
     if (!psPicture || psPicture->width() <= 0 || psPicture->height() <= 0)
         return std::nullopt;
-    return ItemSize{Saturate<uint32_t>(psPicture->width()), Saturate<uint32_t>(psPicture->height())};
+    return ItemSize{Saturate<uint32_t>(psPicture->width()),
+                    Saturate<uint32_t>(psPicture->height())};
 }
 
 ItemSize GetRoomFor(const Image& sImage, const Zdib* psPicture) {
     const std::optional<ItemSize> sSize = GetPictureSize(psPicture);
     return sSize ? sImage.GetOuterSize(*sSize) : ItemSize{};
+}
+
+RECTANGLE Inflate(const RECTANGLE& sRect, int32_t nBy) {
+    return {SaturatingSubtract(sRect.left, nBy), SaturatingSubtract(sRect.top, nBy),
+            SaturatingAdd(sRect.right, nBy), SaturatingAdd(sRect.bottom, nBy)};
 }
 
 ZIcon::SizeKind GetSizeKind(const IconImage& sIcon) {
@@ -82,7 +88,7 @@ void MSWinViewport::DrawImage(const Image& sImage, const _POINT& sAt) {
 
     if (const int32_t nBorder = sImage.GetBorder(); nBorder > 0) {
         const Reference* psLink = sImage.GetLink();
-        DrawFrame(RECTANGLE(sCorner, *sSize).InflatedBy(nBorder),
+        DrawFrame(Inflate(RECTANGLE(sCorner, *sSize), nBorder),
                   psLink ? GetColors().GetHotTextColor(*psLink) : GetColors().sLine, nBorder);
     }
 }

@@ -31,8 +31,8 @@ public:
     [[nodiscard]] static CWnd* FromHandle(HWND hWindow);
 
     /// The name of a window class with these properties, which is registered on first use.
-    [[nodiscard]] static const char* RegisterWindowClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
-                                                         HBRUSH hBackground = nullptr);
+    [[nodiscard]] static const char*
+    RegisterWindowClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hBackground = nullptr);
 
     /// Creates the window in a class from RegisterWindowClass or in one of the system's. A null
     /// class name stands for a plain one with the arrow cursor.

@@ -28,7 +28,8 @@ TEST(Opening, MakeAnswersNullWithoutALivingParent) {
     CWnd sNoWindow;
     EXPECT_EQ(ZArticleChildWindow::Make(sNoWindow), nullptr);
 
-    CWnd sGone(CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
+    CWnd sGone(
+        CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 9, 9, nullptr, nullptr, nullptr, nullptr));
     DestroyWindow(sGone);
     EXPECT_EQ(ZArticleChildWindow::Make(sGone), nullptr);
 }

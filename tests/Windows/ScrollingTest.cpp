@@ -30,8 +30,8 @@ void SendToBar(TestHost& sHost, WORD nCode, WORD nStep = 0) {
 }
 
 std::string MakePicture(TestHost& sHost, int nWidth, int nHeight, const std::string& sMore = {}) {
-    return "<IMG " + sMore + " TXRSRC=\"" + sHost.sDatabase.AddPicture(9, MakeBmp(nWidth, nHeight)) +
-           "\">";
+    return "<IMG " + sMore + " TXRSRC=\"" +
+           sHost.sDatabase.AddPicture(9, MakeBmp(nWidth, nHeight)) + "\">";
 }
 
 } // namespace
@@ -139,7 +139,8 @@ TEST(Scrolling, StepsLeaveThePixelsOfAFreshPaint) {
     sHost.Open(sMarkup + MakePicture(sHost, 700, 20));
     const Pixels sAtTop = sHost.GetPixels();
 
-    for (const auto eDirection : {ArtGlobal::DOWN, ArtGlobal::RIGHT, ArtGlobal::UP, ArtGlobal::LEFT}) {
+    for (const auto eDirection :
+         {ArtGlobal::DOWN, ArtGlobal::RIGHT, ArtGlobal::UP, ArtGlobal::LEFT}) {
         for (const unsigned nPixels : {1, 1, 2, 3, 7, 10, 10, 17, 29, 53, 101})
             sHost->PixelScroll(eDirection, nPixels);
         const Pixels sScrolled = sHost.GetPixels();

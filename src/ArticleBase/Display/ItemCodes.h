@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+// GCC 12 thinks that the scoped WORD hides Win32's type.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wshadow"
+
 /// The class of a display item, as DisplayableItem::GetType() tells it.
 enum class ItemType : uint32_t {
     DEFAULT = 1,
@@ -22,6 +26,8 @@ enum class ItemType : uint32_t {
     HORIZONTAL_RULE = 24,
     BULLET = 25,
 };
+
+#pragma GCC diagnostic pop
 
 /// The family of a display item, by which the layout decides how to place it.
 enum class ItemCategory : uint32_t {

@@ -8,5 +8,5 @@ public:
     ZHourGlass();
     ZHourGlass(const ZHourGlass&) : ZHourGlass() {}
     ZHourGlass& operator=(const ZHourGlass&) = default;
-    ~ZHourGlass();
+    ~ZHourGlass(); // NOLINT(performance-trivially-destructible): not so on Windows
 };

@@ -32,7 +32,7 @@ public:
 
     [[nodiscard]] std::optional<size_t> IndexOf(const DisplayableItem& sItem) const;
     /// The number of entries whose top is at or above nY.
-    [[nodiscard]] size_t CountDownTo(int64_t nY) const;
+    [[nodiscard]] size_t CountDownTo(int32_t nY) const;
     /// The indices, in ascending order, of the entries that meet sArea.
     [[nodiscard]] std::vector<size_t> FindMeeting(const RECTANGLE& sArea) const;
     /// Which of two overlapping entries a hit test prefers: the one that was placed first.
@@ -57,9 +57,10 @@ private:
         int32_t nEnd = 0;
     };
 
-    [[nodiscard]] std::span<Entry> GetEntries() const;
+    [[nodiscard]] std::span<const Entry> GetEntries() const;
     void SortInLateEntries() const;
     static void LinkToLower(std::span<Entry> sEntries, size_t nIndex);
+    void UpdateItemIndex(std::span<const Entry> sEntries) const;
     [[nodiscard]] RECTANGLE GetRect(const Entry& sEntry) const;
 
     mutable std::vector<Entry> sSlots;

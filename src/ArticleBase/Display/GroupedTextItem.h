@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Display/StringItem.h"
 #include "ArticleBase/Foundation/ArtAlloc.h"
+#include "ArticleBase/Foundation/BitStream.h"
 
 #include <string>
 
@@ -15,9 +16,9 @@ public:
     /// Takes in the item's characters, if they follow the group's directly and have the same look,
     /// link and highlight. An empty group takes any item. The item stays the caller's.
     bool Append(const StringItem& sItem);
-    /// Gives back spare room, once nothing more will be appended.
+    /// Closes the group: nothing more can be appended.
     void FreezeWordBits();
-    /// After this the group can no longer be split.
+    /// After this the group gives no more pieces.
     void FreeWordBits();
 
     /// The first piece, a _Word or a Filler, with its offset from the group's left edge. Null for
@@ -25,8 +26,6 @@ public:
     [[nodiscard]] ArtPtr<StringItem> StartSplit(uint32_t& nX);
     /// Null after the last piece.
     [[nodiscard]] ArtPtr<StringItem> NextPiece(uint32_t& nX);
-    /// Whether a word is among the pieces still to come.
-    [[nodiscard]] bool HasWordAhead() const;
 
     /// Null for an empty group.
     [[nodiscard]] const CharRange* GetCharRange() const {
@@ -45,7 +44,20 @@ public:
     [[nodiscard]] std::optional<uint32_t> GetTextEndOffset() const override;
 
 private:
+    /// Room for the word bits of an ordinary line.
+    static constexpr uint32_t FIRST_WORD_BYTES = 16;
+    static constexpr uint32_t SPLIT_DONE = UINT32_MAX;
+
     [[nodiscard]] ItemSize Measure() const override;
 
+    [[nodiscard]] bool CanJoin(const StringItem& sItem) const;
+    void WriteWordBits(const StringItem& sItem);
+
     std::optional<CharRange> sCharRange;
+    /// One bit for each character: set in a word, clear between words.
+    BitStream sWordBits{FIRST_WORD_BYTES};
+    /// Where the next piece starts: characters from the group's first, and pixels from its left
+    /// edge.
+    uint32_t nSplitOffset = SPLIT_DONE;
+    uint32_t nSplitX = 0;
 };

@@ -90,6 +90,8 @@ protected:
 
 private:
     void Place(DisplayableItem& sItem, const _POINT& sAt);
+    [[nodiscard]] std::optional<ItemAndPosition> FindNearestIn(const RECTANGLE& sArea,
+                                                               const _POINT& sPoint) const;
     void DeleteOwnedItems();
 
     bool bOwnsItems;

@@ -4,14 +4,14 @@
 #include "ArticleBase/Foundation/CharRange.h"
 
 #include <string_view>
-#include <utility>
 
 /// A stretch of the article's text in one look. It shares the text buffer and never copies its
 /// characters.
 class StringItem : public SimpleTextItem {
 public:
-    StringItem(CharRange _sCharRange, const DisplayInfo& _sDisplayInfo, Viewport* _psViewport)
-        : SimpleTextItem(_sDisplayInfo, _psViewport), sCharRange(std::move(_sCharRange)) {}
+    StringItem(const CharRange& _sCharRange, const DisplayInfo& _sDisplayInfo,
+               Viewport* _psViewport)
+        : SimpleTextItem(_sDisplayInfo, _psViewport), sCharRange(_sCharRange) {}
 
     void Display(const _POINT& sAt) override { DisplayText(sAt); }
     [[nodiscard]] uint16_t GetLeftSpacing() const override;
@@ -31,6 +31,8 @@ public:
     [[nodiscard]] const CharRange& GetCharRange() const { return sCharRange; }
     /// The bytes to draw in the item's font. They move when the text buffer grows.
     [[nodiscard]] std::string_view GetChars() const { return sCharRange.GetText(); }
+    /// One TextStat byte for each character of an item that holds several words; otherwise empty.
+    [[nodiscard]] virtual std::string_view GetFlags() const { return {}; }
 
     /// Takes in the characters up to the end of sNext. False when they lie in another buffer.
     bool ExtendTo(const StringItem& sNext);
@@ -61,9 +63,9 @@ public:
 /// A run of characters that are neither word nor blank. A line may break at a hyphen.
 class Punctuation final : public StringItem {
 public:
-    Punctuation(CharRange _sCharRange, const DisplayInfo& _sDisplayInfo, Viewport* _psViewport,
-                bool _bHyphen)
-        : StringItem(std::move(_sCharRange), _sDisplayInfo, _psViewport), bHyphen(_bHyphen) {}
+    Punctuation(const CharRange& _sCharRange, const DisplayInfo& _sDisplayInfo,
+                Viewport* _psViewport, bool _bHyphen)
+        : StringItem(_sCharRange, _sDisplayInfo, _psViewport), bHyphen(_bHyphen) {}
 
     [[nodiscard]] ItemType GetType() const override { return ItemType::PUNCTUATION; }
     [[nodiscard]] bool IsBreakOpportunity() const override { return bHyphen; }
@@ -75,14 +77,13 @@ private:
 /// Several whole words, cut to fit the rest of a line.
 class LongStringItem final : public StringItem {
 public:
-    /// _sFlags holds one TextStat byte for each character. It may start anywhere in its buffer.
-    LongStringItem(CharRange _sCharRange, const DisplayInfo& _sDisplayInfo, Viewport* _psViewport,
-                   CharRange _sFlags)
-        : StringItem(std::move(_sCharRange), _sDisplayInfo, _psViewport),
-          sFlags(std::move(_sFlags)) {}
+    /// _sFlags may start anywhere in its buffer.
+    LongStringItem(const CharRange& _sCharRange, const DisplayInfo& _sDisplayInfo,
+                   Viewport* _psViewport, const CharRange& _sFlags)
+        : StringItem(_sCharRange, _sDisplayInfo, _psViewport), sFlags(_sFlags) {}
 
     [[nodiscard]] bool IsBreakOpportunity() const override { return true; }
-    [[nodiscard]] std::string_view GetFlags() const { return sFlags.GetText(); }
+    [[nodiscard]] std::string_view GetFlags() const override { return sFlags.GetText(); }
 
 private:
     CharRange sFlags;

@@ -1,0 +1,32 @@
+#include "ArticleBase/Display/ItemAndPosition.h"
+
+ItemAndPosition::ItemAndPosition(DisplayableItem& _sItem, _POINT& _sAt, bool _bOwnsItem)
+    : psItem(&_sItem), sRect(_sAt, _sItem.GetSize()), psOwnedItem(_bOwnsItem ? &_sItem : nullptr) {}
+
+ItemAndPosition::ItemAndPosition(ItemAndPosition& _sOther)
+    : ItemAndPosition(std::as_const(_sOther)) {}
+
+ItemAndPosition& ItemAndPosition::operator=(const ItemAndPosition& sOther) {
+    if (this == &sOther)
+        return *this;
+    if (psItem != sOther.psItem)
+        psOwnedItem.reset();
+    psItem = sOther.psItem;
+    sRect = sOther.sRect;
+    return *this;
+}
+
+ItemAndPosition::~ItemAndPosition() = default;
+
+void ItemAndPosition::DisplayRelativeTo(_POINT sOrigin) const {
+    psItem->Display(GetDisplayPoint() - sOrigin);
+}
+
+void ItemAndPosition::DisplayOffsetFrom(_POINT sOffset) const {
+    psItem->Display(GetDisplayPoint() + sOffset);
+}
+
+void ItemAndPosition::DisplayOffsetFrom(_POINT sOffset, RECTANGLE& sClip) const {
+    sClip = sClip.MovedBy(-GetDisplayPoint());
+    psItem->DisplayClipped(GetDisplayPoint() + sOffset, sClip);
+}

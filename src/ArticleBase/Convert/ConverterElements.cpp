@@ -17,8 +17,7 @@ ArtPtr<DisplayableItem> HTMLConverter::ConvertElement(const AvTag& sStartTag) {
     case AvTag::TABLE:
         return BuildTableFromTag(sStartTag.As<TableTag>(), *this, nTableWidth, psViewport);
     case AvTag::TR:
-        return bInTable ? BuildTableRowFromTag(sStartTag.As<TableRowTag>(), *this, psViewport)
-                        : nullptr;
+        return bInTable ? BuildTableRowFromTag(sStartTag.As<TableRowTag>(), *this) : nullptr;
     case AvTag::TD:
         return bInTable ? BuildTableCellFromTag(sStartTag.As<TableDataTag>(), *this, psViewport)
                         : nullptr;

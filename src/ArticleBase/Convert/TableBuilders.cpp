@@ -19,7 +19,7 @@ int32_t GapOrDefault(int32_t nGap) {
 
 template <class Tag>
 TableWidth WidthOf(const Tag& sTag) {
-    return {static_cast<uint32_t>(sTag.GetWidth()), sTag.IsWidthPercent()};
+    return {sTag.GetWidth(), sTag.IsWidthPercent()};
 }
 
 /// The next item of that class, with all before it dropped; null at the end of the content.
@@ -63,10 +63,9 @@ ArtPtr<Table> BuildTableFromTag(const TableTag& sStartTag, HTMLConverter& sParen
     return psTable;
 }
 
-ArtPtr<TableRow> BuildTableRowFromTag(const TableRowTag& sStartTag, HTMLConverter& sParent,
-                                      Viewport* psViewport) {
+ArtPtr<TableRow> BuildTableRowFromTag(const TableRowTag& sStartTag, HTMLConverter& sParent) {
     HTMLConverter sContent(sParent, sStartTag);
-    auto psRow = ArtNew<TableRow>(psViewport, sStartTag.GetAlignment(), sStartTag.GetVAlignment());
+    auto psRow = ArtNew<TableRow>(sStartTag.GetAlignment(), sStartTag.GetVAlignment());
     while (ArtPtr<TableCell> psCell = GetNextPart<TableCell>(sContent))
         psRow->AddCell(std::move(psCell));
     return psRow;
@@ -108,7 +107,7 @@ ArtPtr<Table> BuildLinkTable(ConverterBase& sSource, uint32_t nAvailableWidth, i
     if (sFirstLink)
         psIconCell->AddDisplayItem(MakeLinkIcon(sFirstLink, psViewport));
 
-    auto psRow = ArtNew<TableRow>(psViewport, Align::CENTER, VAlign::TOP);
+    auto psRow = ArtNew<TableRow>(Align::CENTER, VAlign::TOP);
     psRow->AddCell(std::move(psIconCell));
     psRow->AddCell(std::move(psTextCell));
     psTable->AddRow(std::move(psRow));

@@ -22,7 +22,7 @@ class Viewport;
                                               uint32_t nAvailableWidth, Viewport* psViewport);
 
 [[nodiscard]] ArtPtr<TableRow> BuildTableRowFromTag(const TableRowTag& sStartTag,
-                                                    HTMLConverter& sParent, Viewport* psViewport);
+                                                    HTMLConverter& sParent);
 
 [[nodiscard]] ArtPtr<TableCell> BuildTableCellFromTag(const TableDataTag& sStartTag,
                                                       HTMLConverter& sParent, Viewport* psViewport);

@@ -6,7 +6,6 @@
 #include "ArticleBase/Markup/NamedCharTag.h"
 #include "ArticleBase/Markup/WordBoundaries.h"
 
-#include <algorithm>
 #include <span>
 
 namespace {
@@ -66,7 +65,7 @@ ArtPtr<DisplayableItem> HTMLConverter::ConvertText() {
 /// A character without a font, or without a place in its type face, shows nothing.
 ArtPtr<DisplayableItem> HTMLConverter::ConvertNamedChar(const TextOrTag& sEntity) {
     const auto& sTag = sEntity.psTag->As<NamedCharTag>();
-    const TextLook::Glyph sGlyph = sLook.GetGlyph(sTag.GetDatabaseChar());
+    const Glyph sGlyph = sLook.GetGlyph(sTag.GetDatabaseChar());
     if (sGlyph.nFontID == INVALID_FONT_ID || sGlyph.cByte == 0)
         return nullptr;
     if (!sTag.IsPartOfWord() && HasOpenWord()) {

@@ -2,8 +2,6 @@
 
 #include "ArticleBase/Markup/ATag.h"
 #include "ArticleBase/Markup/HTMLParser.h"
-#include "ArticleBase/Markup/ListTags.h"
-#include "ArticleBase/Style/NamedCharTable.h"
 #include "ArticleBase/Style/StyleSheet.h"
 
 HTMLConverter::HTMLConverter(ConverterArticle& _sArticle, std::shared_ptr<HTMLParser> _psParser,
@@ -105,9 +103,7 @@ ArtPtr<Bullet> HTMLConverter::MakeTextBullet(std::string_view sText) {
 }
 
 ArtPtr<Bullet> HTMLConverter::MakeBullet(ArtGlobal::BulletType eType) {
-    const NamedCharTable& sCharMaps = *sArticle.GetStyleSheet()->GetNamedCharTable();
-    const TextLook::Glyph sGlyph =
-        sLook.GetGlyph(sCharMaps.MapNamedCharacter(sCharMaps.NameToCode(GetBulletCharName(eType))));
+    const Glyph sGlyph = sLook.GetBullet(eType);
     return ArtNew<Bullet>(AppendText({&sGlyph.cByte, 1}), sLook.GetColorlessInfo(sGlyph.nFontID),
                           psViewport);
 }

@@ -2,7 +2,6 @@
 
 #include "ArticleBase/Convert/HTMLConverter.h"
 #include "ArticleBase/Display/IconImage.h"
-#include "ArticleBase/Layout/Tables/SpanningTableCell.h"
 #include "ArticleBase/Links/Reference.h"
 #include "ArticleBase/Markup/TableTags.h"
 #include "HostLibs/Settings/ZProf.h"

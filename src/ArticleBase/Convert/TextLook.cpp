@@ -133,11 +133,6 @@ void TextLook::ResetColor() {
     sColor = sDefaultColor;
 }
 
-TextLook::Glyph TextLook::GetGlyph(uint16_t nDatabaseChar) const {
-    return {sViewport.GetFont(*psStyle, sModifiers, nDatabaseChar),
-            static_cast<char>(psStyle->GetTypeFace().OffsetInRange(nDatabaseChar).value_or(0))};
-}
-
 int32_t TextLook::GetLeading() const {
     const auto sLeading = sViewport.GetFontLeading(sViewport.GetFont(*psNormalStyle, {}, 0));
     return sLeading ? SaturatingAdd(sLeading->lExternal, sLeading->lInternal) : 0;

@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Display/DisplayInfo.h"
 #include "ArticleBase/Foundation/ZColor.h"
+#include "ArticleBase/Layout/Glyph.h"
 
 #include <cstdint>
 #include <string>
@@ -17,13 +18,6 @@ class Viewport;
 /// every new look puts the sheet back on its base group.
 class TextLook {
 public:
-    /// A character of the database as it is drawn: a byte in the font whose range holds it.
-    struct Glyph {
-        FontID nFontID = INVALID_FONT_ID;
-        /// 0 when the type face has no place for the character.
-        char cByte = 0;
-    };
-
     static constexpr const char* NORMAL_STYLE = "NORMAL";
 
     /// Starts in the style "NORMAL".
@@ -49,7 +43,12 @@ public:
     void ResetColor();
 
     [[nodiscard]] FontID GetFontID() const { return nFontID; }
-    [[nodiscard]] Glyph GetGlyph(uint16_t nDatabaseChar) const;
+    [[nodiscard]] Glyph GetGlyph(uint16_t nDatabaseChar) const {
+        return Glyph::Find(nDatabaseChar, sViewport, *psStyle, sModifiers);
+    }
+    [[nodiscard]] Glyph GetBullet(ArtGlobal::BulletType eType) const {
+        return Glyph::FindBullet(eType, sViewport, *psStyle, sModifiers);
+    }
 
     /// For text in nFont, which is the current font or a glyph's.
     [[nodiscard]] DisplayInfo GetTextInfo(FontID nFont, bool bSearchHit) const {

@@ -1,7 +1,7 @@
 #include "ArticleBase/Layout/LayoutText.h"
 
-#include "ArticleBase/Layout/BulletGlyph.h"
 #include "ArticleBase/Layout/ConverterBase.h"
+#include "ArticleBase/Layout/Glyph.h"
 #include "ArticleBase/Layout/NormalStyle.h"
 
 namespace {
@@ -20,7 +20,7 @@ ArtPtr<Bullet> LayoutText::MakeBullet(ArtGlobal::BulletType eType) {
     AvStyle* psStyle = FindNormalStyle(sViewport);
     if (!psStyle)
         return MakeTextBullet("*");
-    const BulletGlyph sGlyph = BulletGlyph::Find(eType, sViewport, *psStyle, {});
+    const Glyph sGlyph = Glyph::FindBullet(eType, sViewport, *psStyle, {});
     return ArtNew<Bullet>(Append({&sGlyph.cByte, 1}), DisplayInfo(sGlyph.nFontID, {}), &sViewport);
 }
 

@@ -7,11 +7,9 @@
 #include "Windows/Clipboard/TextClipboardWriter.h"
 
 #include <algorithm>
-#include <utility>
 
 bool ClipboardSession::Open(HWND hOwner, uint32_t nFormats, uint32_t nSizeHint) {
-    bOpen = OpenClipboard(hOwner);
-    if (!bOpen) {
+    if (!sClipboard.emplace(hOwner)) {
         ReportClipboardFailure("Attempt to open clipboard failed.");
         return false;
     }
@@ -48,15 +46,10 @@ bool ClipboardSession::AddTrailer() {
 bool ClipboardSession::Close() {
     for (const auto& psWriter : apsWriters)
         psWriter->End();
-    ReleaseClipboard();
+    sClipboard.reset();
     return IsValid();
 }
 
 bool ClipboardSession::IsValid() const {
     return !apsWriters.empty() && std::ranges::all_of(apsWriters, &ClipboardWriter::IsOk);
-}
-
-void ClipboardSession::ReleaseClipboard() {
-    if (std::exchange(bOpen, false))
-        CloseClipboard();
 }

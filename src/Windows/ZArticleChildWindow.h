@@ -9,7 +9,7 @@
 
 #include <string>
 
-class PageFormat;
+struct PageFormat;
 class StyleSheet;
 class ZLink;
 struct ZMediaLocation;

@@ -32,7 +32,9 @@ _POINT Pen::FindFloatPosition(Side eSide, ItemSize sSize) const {
 
 void Pen::AddZone(Side eSide, const RECTANGLE& sZone) {
     sFloatZones.AddZone(eSide, sZone);
-    AdvanceLine();
+    // At the top of a cell, what is too wide is placed one row down. A line that began in the free
+    // row would be drawn across it.
+    AdvanceLine(sPosition.Y == 0 && sZone.top == 1 ? 1 : 0);
 }
 
 // The indent gives way unless it leaves more than a fifth of the line and ten characters.

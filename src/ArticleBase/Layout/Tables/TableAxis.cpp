@@ -24,5 +24,5 @@ TableAxis::Indices TableAxis::FindMeeting(int32_t nFrom, int32_t nTo) const {
     const std::span anAll(anStarts);
     const size_t nFirst = CountUpTo(anAll.subspan(1), int64_t{nFrom} + nSpacing);
     const size_t nEnd = CountUpTo(anAll.first(anAll.size() - 1), nTo);
-    return Indices(std::min(nFirst, nEnd), nEnd);
+    return {nFirst, nEnd};
 }

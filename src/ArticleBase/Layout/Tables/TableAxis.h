@@ -2,14 +2,21 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <ranges>
 #include <span>
 #include <vector>
 
 /// Where the rows, or the columns, of a laid-out table lie, measured from the table's edge.
 class TableAxis {
 public:
-    using Indices = std::ranges::iota_view<size_t, size_t>;
+    /// Neighbouring rows or columns: from nFirst up to, but not including, nEnd.
+    struct Indices {
+        size_t nFirst = 0;
+        size_t nEnd = 0;
+
+        [[nodiscard]] bool Contains(size_t nIndex) const {
+            return nFirst <= nIndex && nIndex < nEnd;
+        }
+    };
 
     TableAxis() = default;
     /// Each row or column has _nSpacing before it, and the last one also after it.

@@ -64,10 +64,10 @@ void Table::DrawCellFrames(const _POINT& sAt, const RECTANGLE& sClip) const {
         DrawCellFrame(sEntry.GetDisplayRect().MovedBy(sAt));
 
     const TableAxis::Indices sVisibleColumns = sColumns.FindMeeting(sReach.left, sReach.right);
-    for (const size_t nRow : sRows.FindMeeting(sReach.top, sReach.bottom)) {
-        for (const size_t nColumn : sVisibleColumns) {
-            if (nColumn >= sGrid.GetRowLength(nRow))
-                break;
+    const TableAxis::Indices sVisibleRows = sRows.FindMeeting(sReach.top, sReach.bottom);
+    for (size_t nRow = sVisibleRows.nFirst; nRow < sVisibleRows.nEnd; ++nRow) {
+        const size_t nEnd = std::min(sVisibleColumns.nEnd, sGrid.GetRowLength(nRow));
+        for (size_t nColumn = sVisibleColumns.nFirst; nColumn < nEnd; ++nColumn) {
             if (!sGrid.GetAt(nRow, nColumn))
                 DrawCellFrame({sAt + _POINT{sColumns.GetStart(nColumn), sRows.GetStart(nRow)},
                                {sColumns.GetLength(nColumn), sRows.GetLength(nRow)}});

@@ -10,10 +10,6 @@ namespace {
 
 constexpr uint32_t COPY_SIZE_HINT = 20000;
 
-bool Holds(const TableAxis::Indices& sIndices, size_t nIndex) {
-    return !sIndices.empty() && sIndices.front() <= nIndex && nIndex <= sIndices.back();
-}
-
 } // namespace
 
 bool Table::StartSelection(const _POINT& sAt, const _POINT& /*sPosition*/) {
@@ -54,7 +50,7 @@ TableAxis::Indices Table::GetDraggedRows() const {
 
 /// The drag runs like text: an end above the row lies before all its cells, one below it after all.
 TableAxis::Indices Table::GetDraggedColumns(size_t nRow) const {
-    if (!sDrag || !Holds(GetDraggedRows(), nRow))
+    if (!sDrag || !GetDraggedRows().Contains(nRow))
         return {};
     const auto GetPlaceInRow = [&](const _POINT& sPoint) {
         const int64_t nDepth = int64_t{sPoint.Y} - sRows.GetStart(nRow);
@@ -70,10 +66,11 @@ TableAxis::Indices Table::GetDraggedColumns(size_t nRow) const {
 
 void Table::UpdateSelectedCells() {
     std::vector<TableCell*> apsDragged;
-    for (const size_t nRow : GetDraggedRows()) {
-        for (const size_t nColumn : GetDraggedColumns(nRow)) {
-            if (nColumn >= sGrid.GetRowLength(nRow))
-                break;
+    const TableAxis::Indices sDraggedRows = GetDraggedRows();
+    for (size_t nRow = sDraggedRows.nFirst; nRow < sDraggedRows.nEnd; ++nRow) {
+        const TableAxis::Indices sDragged = GetDraggedColumns(nRow);
+        const size_t nEnd = std::min(sDragged.nEnd, sGrid.GetRowLength(nRow));
+        for (size_t nColumn = sDragged.nFirst; nColumn < nEnd; ++nColumn) {
             if (const TableGrid::Placement* psPlacement = sGrid.GetAt(nRow, nColumn))
                 apsDragged.push_back(psPlacement->psCell);
         }
@@ -96,7 +93,7 @@ std::vector<TableCell*> Table::GetCellsToCopy(size_t nRow) const {
     for (size_t nColumn = 0; nColumn < sGrid.GetRowLength(nRow); ++nColumn) {
         const TableGrid::Placement* psPlacement = sGrid.GetAt(nRow, nColumn);
         if (!psPlacement) {
-            if (Holds(sDragged, nColumn))
+            if (sDragged.Contains(nColumn))
                 apsCells.push_back(nullptr);
         } else if (psPlacement->nRow == nRow && psPlacement->nColumn == nColumn &&
                    psPlacement->psCell->IsSelected()) {

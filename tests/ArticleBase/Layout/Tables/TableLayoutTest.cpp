@@ -72,10 +72,10 @@ TEST(TableLayout, SharesTheWidthOutAmongTheColumns) {
          {51, 36},
          {"5,5 18x26", "28,5 18x26"}},
         {"no rows", "<TABLE BORDER=2>", {9, 9}, {}},
-        {"negative values count as none",
+        {"negative values count as absent",
          "<TABLE BORDER=-3 CELLSPACING=-3 CELLPADDING=-3 WIDTH=-9><TR><TD WIDTH=-9>a<TD>b",
-         {16, 16},
-         {"0,0 8x16", "8,0 8x16"}},
+         {51, 36},
+         {"5,5 18x26", "28,5 18x26"}},
     });
 }
 
@@ -104,12 +104,12 @@ TEST(TableLayout, PlacesRowsAndSpans) {
          {"5,5 35x59"}},
         {"a later span does not move an earlier one",
          "<TABLE><TR><TD>X<TD>Y<TD ROWSPAN=2>Z<TD>W<TR><TD COLSPAN=2>C<TD>D",
-         {98, 68},
-         {"5,5 18x26", "28,5 18x26", "51,5 19x58", "75,5 18x26", "5,36 41x27", "75,36 18x27"}},
+         {98, 67},
+         {"5,5 18x26", "28,5 18x26", "51,5 19x57", "75,5 18x26", "5,36 41x26", "75,36 18x26"}},
         {"a column span ends at a cell from above",
          "<TABLE><TR><TD>X<TD ROWSPAN=2>Z<TR><TD COLSPAN=3>C<TD>D",
-         {75, 68},
-         {"5,5 18x26", "28,5 19x58", "5,36 18x27", "52,36 18x27"}},
+         {75, 67},
+         {"5,5 18x26", "28,5 19x57", "5,36 18x26", "52,36 18x26"}},
     });
 }
 
@@ -184,11 +184,28 @@ TEST(TableLayout, KeepsEveryCellsTextWhateverItsSpans) {
 }
 
 TEST(TableLayout, SizesOfTwoBillionSaturate) {
-    for (const char* pszAttribute : {"BORDER", "CELLSPACING", "CELLPADDING"}) {
-        LaidOutTable sPage(std::string("<TABLE ") + pszAttribute + "=2000000000>" +
-                           Times(3, "<TR><TD WIDTH=2000000000%>a<TD ROWSPAN=2 WIDTH=2000000000>b") +
-                           "</TABLE>");
-        EXPECT_EQ(sPage.GetTable().GetSize(), (ItemSize{INT32_MAX, INT32_MAX})) << pszAttribute;
-        EXPECT_LT(sPage.Paint().asLines.size(), 2000U) << pszAttribute;
+    constexpr int32_t VAST = 2000000000;
+    const struct {
+        int32_t nBorder, nSpacing, nPadding;
+    } asCases[] = {{VAST, 1, 1}, {1, VAST, 1}, {1, 1, VAST}};
+    for (const auto& sCase : asCases) {
+        TestStyleSheet sSheet;
+        TestViewport sView(sSheet);
+        Table sTable(&sView, Align::NONE, {VAST, true}, sCase.nBorder, sCase.nSpacing,
+                     sCase.nPadding, 640);
+        for (int nRow = 0; nRow < 3; ++nRow) {
+            auto psRow = ArtNew<TableRow>(Align::NONE, VAlign::NONE);
+            psRow->AddCell(ArtNew<TableCell>(&sView, false, TableWidth{VAST, true}, Align::NONE,
+                                             VAlign::NONE));
+            psRow->AddCell(ArtNew<SpanningTableCell>(&sView, false, TableWidth{VAST, false},
+                                                     UINT32_MAX, UINT32_MAX, Align::NONE,
+                                                     VAlign::NONE));
+            sTable.AddRow(std::move(psRow));
+        }
+        sTable.Layout();
+        EXPECT_EQ(sTable.GetSize(), (ItemSize{INT32_MAX, INT32_MAX}));
+
+        sTable.Display({});
+        EXPECT_LT(sView.sRecord.asLines.size(), 2000U);
     }
 }

@@ -18,6 +18,22 @@ ItemAndPosition& ItemAndPosition::operator=(const ItemAndPosition& sOther) {
 
 ItemAndPosition::~ItemAndPosition() = default;
 
+DisplayableItem& ItemAndPosition::GetItem() const {
+    return *psItem;
+}
+
+_POINT ItemAndPosition::GetDisplayPoint() const {
+    return {sRect.left, sRect.top};
+}
+
+RECTANGLE ItemAndPosition::GetDisplayRect() const {
+    return sRect;
+}
+
+void ItemAndPosition::SetDisplayRect(RECTANGLE& sNewRect) {
+    sRect = sNewRect;
+}
+
 void ItemAndPosition::DisplayRelativeTo(_POINT sOrigin) const {
     psItem->Display(GetDisplayPoint() - sOrigin);
 }

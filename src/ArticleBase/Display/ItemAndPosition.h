@@ -17,10 +17,10 @@ public:
     ItemAndPosition& operator=(const ItemAndPosition& sOther);
     ~ItemAndPosition();
 
-    [[nodiscard]] DisplayableItem& GetItem() const { return *psItem; }
-    [[nodiscard]] _POINT GetDisplayPoint() const { return {sRect.left, sRect.top}; }
-    [[nodiscard]] RECTANGLE GetDisplayRect() const { return sRect; }
-    void SetDisplayRect(RECTANGLE& sNewRect) { sRect = sNewRect; }
+    [[nodiscard]] DisplayableItem& GetItem() const;
+    [[nodiscard]] _POINT GetDisplayPoint() const;
+    [[nodiscard]] RECTANGLE GetDisplayRect() const;
+    void SetDisplayRect(RECTANGLE& sNewRect);
 
     /// Draws the item at its position less sOrigin.
     void DisplayRelativeTo(_POINT sOrigin) const;

@@ -18,18 +18,17 @@ void FloatZoneList::RemoveAllZonesAbove(int32_t nY) {
         sIndex.Clear();
 }
 
-_POINT FloatZoneList::FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea) const {
+_POINT FloatZoneList::FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea) {
     const Row sRow = FindRow(Side::LEFT, nY, nWidth, sTextArea);
     return {sRow.sRoom.nLeft, sRow.nY};
 }
 
-_POINT FloatZoneList::FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea) const {
+_POINT FloatZoneList::FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea) {
     const Row sRow = FindRow(Side::RIGHT, nY, nWidth, sTextArea);
     return {std::max(sTextArea.nLeft, SaturatingSubtract(sRow.sRoom.nRight, nWidth)), sRow.nY};
 }
 
-FloatZoneList::Row FloatZoneList::FindRow(Side eSide, int32_t nY, uint32_t nWidth,
-                                          Room sTextArea) const {
+FloatZoneList::Row FloatZoneList::FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea) {
     if (const Room sRoom = sIndex.GetRoomAt(nY, sTextArea); nWidth < sRoom.GetWidth())
         return {nY, sRoom};
     if (const auto nOpening = sIndex.FindOpening(nY, eSide, nWidth, sTextArea))

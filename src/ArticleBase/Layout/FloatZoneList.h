@@ -20,8 +20,8 @@ public:
 
     /// The first place at or below nY where the width fits, against the limit of that side. Only nY
     /// and the rows just below that side's zones are tried; failing these, it is below all zones.
-    [[nodiscard]] _POINT FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea) const;
-    [[nodiscard]] _POINT FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea) const;
+    [[nodiscard]] _POINT FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea);
+    [[nodiscard]] _POINT FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea);
 
 private:
     struct Row {
@@ -29,7 +29,7 @@ private:
         Room sRoom;
     };
 
-    [[nodiscard]] Row FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea) const;
+    [[nodiscard]] Row FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea);
 
     RoomIndex sIndex;
     int32_t nLowestBottom = 0;

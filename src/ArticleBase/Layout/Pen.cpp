@@ -25,7 +25,7 @@ void Pen::MoveDownToFit(uint32_t nWidth) {
     AdvanceLine();
 }
 
-_POINT Pen::FindFloatPosition(Side eSide, ItemSize sSize) const {
+_POINT Pen::FindFloatPosition(Side eSide, ItemSize sSize) {
     return eSide == Side::LEFT ? sFloatZones.FindPlaceLeft(sPosition.Y, sSize.cx, sTextArea)
                                : sFloatZones.FindPlaceRight(sPosition.Y, sSize.cx, sTextArea);
 }

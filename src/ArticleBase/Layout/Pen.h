@@ -31,7 +31,7 @@ public:
     void MoveDownToFit(uint32_t nWidth);
 
     /// Where an item that floats at that side would stand.
-    [[nodiscard]] _POINT FindFloatPosition(Side eSide, ItemSize sSize) const;
+    [[nodiscard]] _POINT FindFloatPosition(Side eSide, ItemSize sSize);
     /// Makes text flow around the area.
     void AddZone(Side eSide, const RECTANGLE& sZone);
 

@@ -38,17 +38,15 @@ Room RoomIndex::GetRoomAt(int32_t nY, Room sLimits) const {
 }
 
 std::optional<int32_t> RoomIndex::FindOpening(int32_t nY, Side eSide, int64_t nWidth,
-                                              Room sLimits) const {
+                                              Room sLimits) {
     if (asNodes.empty())
         return std::nullopt;
-    return Find(0, Rows{}, {nY, eSide, nWidth}, sLimits);
+    return Find(0, Rows{}, {nY, eSide, nWidth, sLimits});
 }
 
 void RoomIndex::Narrow(uint32_t nNode, Rows sRows, Rows sAffected, Room sLimits) {
     if (sAffected.nFirst <= sRows.nFirst && sRows.nLast <= sAffected.nLast) {
-        Node& sNode = asNodes[nNode];
-        sNode.sLimits = sNode.sLimits.Within(sLimits);
-        ConfineOpenings(sNode);
+        Confine(asNodes[nNode], sLimits);
         return;
     }
     const size_t nLastHalf = sRows.GetHalfOf(sAffected.nLast);
@@ -61,7 +59,7 @@ void RoomIndex::AddOpening(uint32_t nNode, Rows sRows, int32_t nY, Side eSide) {
     if (sRows.nFirst == sRows.nLast) {
         Node& sRow = asNodes[nNode];
         sRow.asOpenings[static_cast<size_t>(eSide)] = {Room{}, Room{}.nRight};
-        ConfineOpenings(sRow);
+        Confine(sRow, sRow.sLimits);
         return;
     }
     const size_t nHalf = sRows.GetHalfOf(nY);
@@ -69,23 +67,26 @@ void RoomIndex::AddOpening(uint32_t nNode, Rows sRows, int32_t nY, Side eSide) {
     GatherOpenings(nNode);
 }
 
-std::optional<int32_t> RoomIndex::Find(uint32_t nNode, Rows sRows, const Search& sSearch,
-                                       Room sLimits) const {
+// On its way the search hands each node's limits down. That sharpens what is known of the openings,
+// so that no later search follows the same false trail.
+std::optional<int32_t> RoomIndex::Find(uint32_t nNode, Rows sRows, const Search& sSearch) {
     const Node& sNode = asNodes[nNode];
     const Openings& sOpenings = sNode.asOpenings[static_cast<size_t>(sSearch.eSide)];
     if (sRows.nLast <= sSearch.nBelow || sOpenings.nWidth <= sSearch.nWidth ||
-        sOpenings.sHull.Within(sLimits).GetWidth() <= sSearch.nWidth)
+        sOpenings.sHull.Within(sSearch.sLimits).GetWidth() <= sSearch.nWidth)
         return std::nullopt;
     if (sRows.nFirst == sRows.nLast)
         return sRows.nFirst;
 
-    sLimits = sLimits.Within(sNode.sLimits);
     for (size_t nHalf = 0; nHalf < sNode.anChildren.size(); ++nHalf) {
-        if (sNode.anChildren[nHalf] == 0)
+        const uint32_t nChild = sNode.anChildren[nHalf];
+        if (nChild == 0)
             continue;
-        if (const auto nY = Find(sNode.anChildren[nHalf], sRows.GetHalf(nHalf), sSearch, sLimits))
+        Confine(asNodes[nChild], sNode.sLimits);
+        if (const auto nY = Find(nChild, sRows.GetHalf(nHalf), sSearch))
             return nY;
     }
+    GatherOpenings(nNode);
     return std::nullopt;
 }
 
@@ -115,10 +116,11 @@ void RoomIndex::GatherOpenings(uint32_t nNode) {
             sAll.nWidth = std::max(sAll.nWidth, sPart.nWidth);
         }
     }
-    ConfineOpenings(sNode);
+    Confine(sNode, sNode.sLimits);
 }
 
-void RoomIndex::ConfineOpenings(Node& sNode) {
+void RoomIndex::Confine(Node& sNode, Room sLimits) {
+    sNode.sLimits = sNode.sLimits.Within(sLimits);
     for (Openings& sOpenings : sNode.asOpenings) {
         sOpenings.sHull = sOpenings.sHull.Within(sNode.sLimits);
         sOpenings.nWidth =

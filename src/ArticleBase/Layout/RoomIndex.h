@@ -34,7 +34,7 @@ public:
 
     /// The first opening of the side below nY in which more than nWidth is free of sLimits.
     [[nodiscard]] std::optional<int32_t> FindOpening(int32_t nY, Side eSide, int64_t nWidth,
-                                                     Room sLimits) const;
+                                                     Room sLimits);
 
     void Clear() { asNodes.clear(); }
 
@@ -65,17 +65,17 @@ private:
         int32_t nBelow;
         Side eSide;
         int64_t nWidth;
+        Room sLimits;
     };
 
     void Narrow(uint32_t nNode, Rows sRows, Rows sAffected, Room sLimits);
     void AddOpening(uint32_t nNode, Rows sRows, int32_t nY, Side eSide);
-    [[nodiscard]] std::optional<int32_t> Find(uint32_t nNode, Rows sRows, const Search& sSearch,
-                                              Room sLimits) const;
+    [[nodiscard]] std::optional<int32_t> Find(uint32_t nNode, Rows sRows, const Search& sSearch);
 
     [[nodiscard]] uint32_t MakeRoot();
     [[nodiscard]] uint32_t MakeChild(uint32_t nNode, size_t nHalf);
     void GatherOpenings(uint32_t nNode);
-    static void ConfineOpenings(Node& sNode);
+    static void Confine(Node& sNode, Room sLimits);
 
     std::vector<Node> asNodes;
 };

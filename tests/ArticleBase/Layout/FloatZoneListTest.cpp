@@ -55,7 +55,7 @@ private:
 } // namespace
 
 TEST(FloatZoneList, WithoutZonesPlacesAtTheMargins) {
-    const FloatZoneList sZones;
+    FloatZoneList sZones;
     EXPECT_EQ(sZones.FindPlaceLeft(0, 589, TEXT_AREA), (_POINT{10, 0}));
     EXPECT_EQ(sZones.FindPlaceLeft(0, 590, TEXT_AREA), (_POINT{10, 1}));
     EXPECT_EQ(sZones.FindPlaceLeft(7, 590, TEXT_AREA), (_POINT{10, 7}));

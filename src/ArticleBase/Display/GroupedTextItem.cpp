@@ -100,10 +100,15 @@ void GroupedTextItem::WriteWordBits(const StringItem& sItem) {
     }
 
     ART_ASSERT(sFlags.size() == nLength);
-    bool bInWord = false;
-    for (const char cFlags : sFlags) {
-        bInWord |= (cFlags & TextStat::WORD_START) != 0;
-        sWordBits.WriteBit(bInWord);
-        bInWord &= (cFlags & TextStat::WORD_END) == 0;
+    uint32_t nInWord = 0;
+    for (size_t nAt = 0; nAt < sFlags.size(); nAt += BitStream::MAX_VALUE_BITS) {
+        const std::string_view sBatch = sFlags.substr(nAt, BitStream::MAX_VALUE_BITS);
+        uint32_t nBits = 0;
+        for (const char cFlags : sBatch) {
+            nInWord |= (cFlags & TextStat::WORD_START) != 0;
+            nBits = 2 * nBits + nInWord;
+            nInWord &= (cFlags & TextStat::WORD_END) == 0;
+        }
+        sWordBits.WriteValue(nBits, static_cast<uint32_t>(sBatch.size()));
     }
 }

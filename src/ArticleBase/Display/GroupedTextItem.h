@@ -45,7 +45,7 @@ public:
 
 private:
     /// Room for the word bits of an ordinary line.
-    static constexpr uint32_t FIRST_WORD_BYTES = 16;
+    static constexpr uint32_t FIRST_WORD_BYTES = 15;
     static constexpr uint32_t SPLIT_DONE = UINT32_MAX;
 
     [[nodiscard]] ItemSize Measure() const override;

@@ -10,37 +10,48 @@ constexpr uint8_t MaskOf(size_t nIndex) {
 
 } // namespace
 
-BitStream::BitStream(uint32_t _nCapacityInBytes) : anBytes(std::max(_nCapacityInBytes, 1U)) {}
+BitStream::BitStream(uint32_t _nCapacityInBytes) : sBytes(std::max(_nCapacityInBytes, 1U), '\0') {}
 
 BitStream::BitStream(std::span<const uint8_t> _anBytes, uint32_t _nNumberOfBits)
-    : anBytes(_anBytes.begin(), _anBytes.end()), nNumberOfBits(_nNumberOfBits), bReading(true) {
-    anBytes.resize((uint64_t{nNumberOfBits} + 7) / 8);
+    : sBytes(_anBytes.begin(), _anBytes.end()), nNumberOfBits(_nNumberOfBits), bReading(true) {
+    sBytes.resize((uint64_t{nNumberOfBits} + 7) / 8);
 }
 
 bool BitStream::WriteBits(bool bBit, uint32_t nCount) {
-    if (bReading)
+    const size_t nRoom = GetRoom();
+    for (size_t nLeft = std::min<size_t>(nCount, nRoom); nLeft > 0;) {
+        const auto nNow = static_cast<uint32_t>(std::min<size_t>(nLeft, MAX_VALUE_BITS));
+        WriteValue(bBit ? UINT32_MAX : 0, nNow);
+        nLeft -= nNow;
+    }
+    return !bReading && nCount <= nRoom;
+}
+
+bool BitStream::WriteValue(uint32_t nBits, uint32_t nCount) {
+    if (nCount > GetRoom())
         return false;
-    const size_t nRoom = anBytes.size() * 8 - 1 - nNumberOfBits;
-    const auto nEnd = static_cast<uint32_t>(nNumberOfBits + std::min<size_t>(nCount, nRoom));
-    for (uint32_t nIndex = nNumberOfBits; bBit && nIndex < nEnd; ++nIndex)
-        anBytes[nIndex / 8] |= MaskOf(nIndex);
-    nNumberOfBits = nEnd;
-    return nCount <= nRoom;
+    // The bits move to the top of a word, then down to the first free bit of their first byte.
+    uint64_t nWord = uint64_t{nBits} << 32 << (32 - nCount) >> nNumberOfBits % 8;
+    for (char* pacByte = &sBytes[nNumberOfBits / 8]; nWord != 0; ++pacByte, nWord <<= 8)
+        *pacByte = static_cast<char>(*pacByte | nWord >> 56);
+    nNumberOfBits += nCount;
+    return true;
 }
 
 void BitStream::Reserve(uint32_t nBits) {
-    anBytes.resize(std::max<size_t>(anBytes.size(), nBits / 8 + 1));
+    if (sBytes.size() <= nBits / 8)
+        sBytes.resize(nBits / 8 + 1);
 }
 
 void BitStream::SwitchToReading() {
-    anBytes.resize(GetBytes().size());
-    anBytes.shrink_to_fit();
+    sBytes.resize(GetBytes().size());
+    sBytes.shrink_to_fit();
     bReading = true;
     Rewind();
 }
 
 bool BitStream::GetCurrentBit(bool& bOut) const {
-    bOut = nReadIndex < nNumberOfBits && (anBytes[nReadIndex / 8] & MaskOf(nReadIndex)) != 0;
+    bOut = nReadIndex < nNumberOfBits && (sBytes[nReadIndex / 8] & MaskOf(nReadIndex)) != 0;
     return true;
 }
 
@@ -52,7 +63,8 @@ bool BitStream::GetNextBit(bool& bOut) {
 }
 
 std::span<const uint8_t> BitStream::GetBytes() const {
-    return std::span(anBytes).first(bReading ? anBytes.size() : nNumberOfBits / 8 + 1);
+    return {reinterpret_cast<const uint8_t*>(sBytes.data()),
+            bReading ? sBytes.size() : nNumberOfBits / 8 + 1};
 }
 
 bool BitStream::CopyBytes(std::span<uint8_t> anDestination) const {

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <span>
-#include <vector>
+#include <string>
 
 /// A sequence of bits, the most significant of each byte first: written once, then read.
 class BitStream {
 public:
+    static constexpr uint32_t MAX_VALUE_BITS = 32;
+
     /// A writer. It steps to the next byte as soon as one is full, so it takes one bit less than
     /// its bytes could hold.
     explicit BitStream(uint32_t _nCapacityInBytes);
@@ -17,6 +19,9 @@ public:
     bool WriteBit(bool bBit) { return WriteBits(bBit, 1); }
     /// Writes a run of equal bits, or as many of them as fit.
     bool WriteBits(bool bBit, uint32_t nCount);
+    /// Writes the nCount lowest bits, the highest of them first; at most MAX_VALUE_BITS. False,
+    /// with none written, when they do not all fit.
+    bool WriteValue(uint32_t nBits, uint32_t nCount);
     /// Makes room for so many bits in all.
     void Reserve(uint32_t nBits);
 
@@ -33,7 +38,12 @@ public:
     bool CopyBytes(std::span<uint8_t> anDestination) const;
 
 private:
-    std::vector<uint8_t> anBytes;
+    [[nodiscard]] size_t GetRoom() const {
+        return bReading ? 0 : sBytes.size() * 8 - 1 - nNumberOfBits;
+    }
+
+    /// A string, as that holds the bits of a line of text without an allocation.
+    std::string sBytes;
     uint32_t nNumberOfBits = 0;
     uint32_t nReadIndex = 0;
     bool bReading = false;

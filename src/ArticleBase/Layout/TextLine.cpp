@@ -10,6 +10,9 @@
 
 namespace {
 
+/// Enough for plain text around one phrase in another look.
+constexpr size_t USUAL_NUMBER_OF_ITEMS = 3;
+
 /// A developer's aid that frames every word.
 bool ShowsWordBoundaries() {
     static const bool bShow = ZProf().GetBool("Article", "ShowWordBoundaries", false);
@@ -50,12 +53,13 @@ void TextLine::AppendUngroupedItem(ArtPtr<DisplayableItem> psItem) {
         sSize.cy = std::max(sSize.cy, psItem->GetHeight());
         psItem->SetContainer(this);
     }
+    if (apsItems.empty())
+        apsItems.reserve(USUAL_NUMBER_OF_ITEMS);
     apsItems.push_back(std::move(psItem));
 }
 
 void TextLine::FinishLine() {
     CloseGroup();
-    apsItems.shrink_to_fit();
     if (std::ranges::any_of(apsItems, &DisplayableItem::HasUserHilite))
         UpdateUserHiliteState();
 }

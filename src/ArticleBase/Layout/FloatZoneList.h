@@ -9,6 +9,9 @@
 /// stands for the room between the cell's margins. A width fits only where more than it is free.
 class FloatZoneList {
 public:
+    /// The right edge of the text area, which unlike the left one never moves.
+    explicit FloatZoneList(int32_t _nRightEdge) : sIndex(_nRightEdge) {}
+
     void AddZone(Side eSide, const RECTANGLE& sZone);
 
     /// Says that no row above nY will be asked about any more.

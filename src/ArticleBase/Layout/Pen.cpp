@@ -3,7 +3,7 @@
 #include <algorithm>
 
 Pen::Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth)
-    : sTextArea(_sTextArea), sPosition{_sTextArea.nLeft, _nTop},
+    : sFloatZones(_sTextArea.nRight), sTextArea(_sTextArea), sPosition{_sTextArea.nLeft, _nTop},
       nLineWidth(Saturate<uint32_t>(_sTextArea.GetWidth())), nAverageCharWidth(_nAverageCharWidth) {
 }
 

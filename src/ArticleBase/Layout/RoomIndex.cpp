@@ -92,7 +92,7 @@ std::optional<int32_t> RoomIndex::Find(uint32_t nNode, Rows sRows, const Search&
 
 uint32_t RoomIndex::MakeRoot() {
     if (asNodes.empty())
-        asNodes.emplace_back();
+        asNodes.emplace_back().sLimits.nRight = nRightEdge;
     return 0;
 }
 

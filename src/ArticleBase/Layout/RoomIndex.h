@@ -23,6 +23,9 @@ enum class Side : uint8_t { LEFT, RIGHT };
 /// demand, so that neither costs more when thousands of pictures float below the pen.
 class RoomIndex {
 public:
+    /// No row has room beyond that edge.
+    explicit RoomIndex(int32_t _nRightEdge) : nRightEdge(_nRightEdge) {}
+
     /// Confines the rows from nTop to nBottom to sLimits.
     void Narrow(int32_t nTop, int32_t nBottom, Room sLimits);
 
@@ -78,4 +81,5 @@ private:
     static void Confine(Node& sNode, Room sLimits);
 
     std::vector<Node> asNodes;
+    int32_t nRightEdge;
 };

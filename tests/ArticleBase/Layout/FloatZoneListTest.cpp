@@ -55,7 +55,7 @@ private:
 } // namespace
 
 TEST(FloatZoneList, WithoutZonesPlacesAtTheMargins) {
-    FloatZoneList sZones;
+    FloatZoneList sZones(TEXT_AREA.nRight);
     EXPECT_EQ(sZones.FindPlaceLeft(0, 589, TEXT_AREA), (_POINT{10, 0}));
     EXPECT_EQ(sZones.FindPlaceLeft(0, 590, TEXT_AREA), (_POINT{10, 1}));
     EXPECT_EQ(sZones.FindPlaceLeft(7, 590, TEXT_AREA), (_POINT{10, 7}));
@@ -64,7 +64,7 @@ TEST(FloatZoneList, WithoutZonesPlacesAtTheMargins) {
 }
 
 TEST(FloatZoneList, AWidthNeedsMoreThanItselfBesideAZone) {
-    FloatZoneList sZones;
+    FloatZoneList sZones(TEXT_AREA.nRight);
     sZones.AddZone(Side::LEFT, RECTANGLE({10, 0}, {100, 100}));
     sZones.RemoveAllZonesAbove(99);
 
@@ -77,11 +77,11 @@ TEST(FloatZoneList, AgreesWithALookAtEveryZone) {
     const auto Below = [&](uint32_t nLimit) { return static_cast<uint32_t>(sRandom() % nLimit); };
 
     for (int nRound = 0; nRound < 40; ++nRound) {
-        FloatZoneList sZones;
+        FloatZoneList sZones(TEXT_AREA.nRight);
         PlainZones sExpected;
         int32_t nPenY = 0;
         for (int nFloat = 0; nFloat < 80; ++nFloat) {
-            const Room sArea{static_cast<int32_t>(Below(60)), 600};
+            const Room sArea{static_cast<int32_t>(Below(60)), TEXT_AREA.nRight};
             const Side eSide = Below(2) == 0 ? Side::LEFT : Side::RIGHT;
             const ItemSize sSize{Below(Below(8) == 0 ? 700 : 200), Below(150)};
             const _POINT sAt = eSide == Side::LEFT ? sZones.FindPlaceLeft(nPenY, sSize.cx, sArea)

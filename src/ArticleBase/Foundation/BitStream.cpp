@@ -14,7 +14,7 @@ BitStream::BitStream(uint32_t _nCapacityInBytes) : sBytes(std::max(_nCapacityInB
 
 BitStream::BitStream(std::span<const uint8_t> _anBytes, uint32_t _nNumberOfBits)
     : sBytes(_anBytes.begin(), _anBytes.end()), nNumberOfBits(_nNumberOfBits), bReading(true) {
-    sBytes.resize((uint64_t{nNumberOfBits} + 7) / 8);
+    sBytes.resize(static_cast<size_t>((uint64_t{nNumberOfBits} + 7) / 8));
 }
 
 bool BitStream::WriteBits(bool bBit, uint32_t nCount) {

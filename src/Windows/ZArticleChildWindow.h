@@ -16,9 +16,10 @@ struct ZMediaLocation;
 
 /// The window in which a host shows an article, and all that the host can ask of it.
 ///
-/// While no article is shown, an operation on the article does nothing and answers as the bodies
-/// here do. What fails is told to the reader in a message box. The host may open another article,
-/// or destroy and delete the window, at any time: also from inside a call that the library makes.
+/// While no article is shown, an operation on the article does nothing and answers as this class's
+/// own bodies do, mostly false, null or 0. What fails is told to the reader in a message box. The
+/// host may open another article, or destroy and delete the window, at any time: also from inside a
+/// call that the library makes.
 ///
 /// The order of the virtual operations is part of the binary interface.
 class ARTICLE_API ZArticleChildWindow : public CWnd {
@@ -31,13 +32,13 @@ public:
     ~ZArticleChildWindow() override;
 
     /// Opens an article of the database that SetDatabase named.
-    virtual void AcceptArticleUId(long /*lUId*/) {}
+    virtual void AcceptArticleUId(long lUId);
     /// Gives the article another id, without loading anything.
-    virtual void SetArticleUId(long /*lUId*/) {}
+    virtual void SetArticleUId(long lUId);
     /// The string is kept by address, not copied: it must outlive every AcceptArticleUId.
     virtual void SetDatabase(const std::string& sDatabaseName) = 0;
     /// The article's own; null unless a command located it in a database.
-    virtual ZMediaLocation* GetMediaLocation() { return nullptr; }
+    virtual ZMediaLocation* GetMediaLocation();
     /// Opens markup from memory, in the caption's style and margins.
     virtual void AcceptCaption(const ArticleText& sText) = 0;
     /// Opens the article that the command names, or moves within the one shown.
@@ -58,60 +59,60 @@ public:
     /// Always false.
     virtual bool ReservedQuery() = 0;
     /// A position of the vertical scroll bar.
-    virtual void ScrollTo(long /*lPosition*/) {}
-    virtual void PixelScroll(ArtGlobal::Direction /*eDirection*/, unsigned long /*nPixels*/) {}
+    virtual void ScrollTo(long lPosition);
+    virtual void PixelScroll(ArtGlobal::Direction eDirection, unsigned long nPixels);
     /// While set, no scroll bar is created; those that exist stay.
-    virtual void SuppressScrollBars(bool /*bSuppress*/) {}
+    virtual void SuppressScrollBars(bool bSuppress);
     /// The COLORREF of what the article does not cover. Opening an article sets its style sheet's.
-    virtual void SetBackgroundColor(unsigned long /*nColor*/) {}
+    virtual void SetBackgroundColor(unsigned long nColor);
 
     // These two send the host a command, which is marked as quiet if asked.
-    virtual void ShowRelatedItems(bool /*bQuiet*/) {}
-    virtual void ShowTableOfContents(bool /*bQuiet*/) {}
+    virtual void ShowRelatedItems(bool bQuiet);
+    virtual void ShowTableOfContents(bool bQuiet);
 
     /// The size is remembered for all later articles.
-    virtual void SetFontSize(ZArticleFont::FontSizes /*eSize*/) {}
-    virtual ZArticleFont::FontSizes GetFontSize() { return ZArticleFont::REGULAR; }
+    virtual void SetFontSize(ZArticleFont::FontSizes eSize);
+    virtual ZArticleFont::FontSizes GetFontSize();
     /// Its command opens the article at the label nearest to the top of the view.
-    virtual ZBookmark GetBookmark() { return {}; }
+    virtual ZBookmark GetBookmark();
 
     /// Highlights the selected words, or takes their highlight away.
-    virtual void NotifyUserHilite(bool /*bOn*/) {}
+    virtual void NotifyUserHilite(bool bOn);
     /// Removes this article's highlights, after asking the reader.
-    virtual void NotifyRemoveUserHilite() {}
+    virtual void NotifyRemoveUserHilite();
     /// The colour of new highlights, in every window.
-    virtual void SetUserHiliteColor(UserHiliteColors::Colors /*eColor*/) {}
-    virtual UserHiliteColors::Colors GetUserHiliteColor() { return UserHiliteColors::COLOR_1; }
-    virtual void ShowNextUserHilite() {}
+    virtual void SetUserHiliteColor(UserHiliteColors::Colors eColor);
+    virtual UserHiliteColors::Colors GetUserHiliteColor();
+    virtual void ShowNextUserHilite();
     /// Removes the highlights of all articles, after asking the reader.
-    virtual void ClearAllUserHilites() {}
-    virtual void ShowNextSearchHilite() {}
+    virtual void ClearAllUserHilites();
+    virtual void ShowNextSearchHilite();
 
     /// Copies the selection to the clipboard.
-    virtual void CmCopy() {}
+    virtual void CmCopy();
     /// Sends the selection to the host's search.
-    virtual void CopyToOrviSearch() {}
+    virtual void CopyToOrviSearch();
     // These two copy the selection, and send the host a command to paste it.
-    virtual void CopyToNotebook() {}
-    virtual void CopyToJournal() {}
+    virtual void CopyToNotebook();
+    virtual void CopyToJournal();
 
     /// Opens the find dialog.
-    virtual void ShowFindWord() {}
+    virtual void ShowFindWord();
     /// Finds the text of the find dialog, which must be open.
-    virtual void FindNextWord() {}
+    virtual void FindNextWord();
 
-    virtual bool HasOutline() { return false; }
-    virtual bool HasRelatedItems() { return false; }
-    virtual long GetUId() { return 0; }
-    virtual StyleSheet* GetStyleSheet() { return nullptr; }
+    virtual bool HasOutline();
+    virtual bool HasRelatedItems();
+    virtual long GetUId();
+    virtual StyleSheet* GetStyleSheet();
     /// The article takes a copy, and prints with it in place of its style sheet's format.
-    virtual void SetPrintFormat(PageFormat& /*sFormat*/) {}
+    virtual void SetPrintFormat(PageFormat& sFormat);
     /// Sends the host the link's command: the reader chose it from a group link's menu.
-    virtual void NotifyLinkSelection(ZLink& /*sLink*/) {}
+    virtual void NotifyLinkSelection(ZLink& sLink);
     /// The view shows the end of what is laid out.
-    virtual bool IsBottomVisible() { return false; }
+    virtual bool IsBottomVisible();
     /// The whole article is laid out.
-    virtual bool IsLoaded() { return false; }
+    virtual bool IsLoaded();
     /// Writes the article's markup to a file.
-    virtual void DumpSource(char* /*pszPath*/) {}
+    virtual void DumpSource(char* pszPath);
 };

@@ -24,6 +24,8 @@ std::string ReadRunningText(HTMLParser& sParser, size_t nMaxLength = std::string
 
 } // namespace
 
+HTMLToANSIConverter& HTMLToANSIConverter::operator=(const HTMLToANSIConverter&) = default;
+
 std::string HTMLToANSIConverter::Convert(const char* pacText, unsigned long nLength) {
     HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
     return ReadRunningText(sParser);

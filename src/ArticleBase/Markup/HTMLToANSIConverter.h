@@ -8,6 +8,10 @@
 /// characters are spelled in the ANSI code page. Every failure gives the empty string.
 class ARTICLE_API HTMLToANSIConverter {
 public:
+    HTMLToANSIConverter() = default;
+    HTMLToANSIConverter(const HTMLToANSIConverter&) = default;
+    HTMLToANSIConverter& operator=(const HTMLToANSIConverter&);
+
     /// A length of 0 takes the text up to its terminating zero.
     std::string Convert(const char* pacText, unsigned long nLength);
     std::string Convert(const std::string& sMarkup);

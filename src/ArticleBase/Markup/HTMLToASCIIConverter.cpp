@@ -82,6 +82,8 @@ private:
 
 } // namespace
 
+HTMLToASCIIConverter& HTMLToASCIIConverter::operator=(const HTMLToASCIIConverter&) = default;
+
 std::string HTMLToASCIIConverter::Convert(const char* pacText, unsigned long nLength) {
     HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
     return Convert(sParser);

@@ -10,6 +10,10 @@ class HTMLParser;
 /// title. Named characters are spelled in ASCII. Every failure gives the empty string.
 class ARTICLE_API HTMLToASCIIConverter {
 public:
+    HTMLToASCIIConverter() = default;
+    HTMLToASCIIConverter(const HTMLToASCIIConverter&) = default;
+    HTMLToASCIIConverter& operator=(const HTMLToASCIIConverter&);
+
     /// A length of 0 takes the text up to its terminating zero.
     std::string Convert(const char* pacText, unsigned long nLength);
     std::string Convert(const std::string& sMarkup);

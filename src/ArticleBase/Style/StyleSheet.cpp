@@ -25,6 +25,15 @@ StyleGroup& GetGroupOrLast(const ArtPointerVector<StyleGroup>& apsGroups, size_t
 
 } // namespace
 
+StyleSheet::StyleSheet() = default;
+StyleSheet::StyleSheet(const StyleSheet&) = default;
+StyleSheet& StyleSheet::operator=(const StyleSheet&) = default;
+StyleSheet::~StyleSheet() = default;
+
+std::string& StyleSheet::GetName() {
+    return sFileName;
+}
+
 AvStyle* StyleSheet::GetStyleFromName(const char* pszName) const {
     if (GetStyleGroupArray().empty())
         return nullptr;
@@ -41,6 +50,10 @@ TypeFace* StyleSheet::GetTypeFaceFromName(const char* pszName) const {
 
 ArtPointerVector<StyleGroup>& StyleSheet::GetStyleGroupArray() const {
     return psShared->apsStyleGroups;
+}
+
+uint32_t StyleSheet::GetActiveGroupIndex() const {
+    return nActiveGroup;
 }
 
 void StyleSheet::SetActiveGroupIndex(uint32_t nIndex) {
@@ -63,6 +76,14 @@ bool StyleSheet::SetActiveGroup(uint32_t nSize) {
 
 StyleGroup& StyleSheet::GetActiveGroup() const {
     return GetGroupOrLast(GetStyleGroupArray(), nActiveGroup);
+}
+
+uint32_t StyleSheet::GetBaseGroupIndex() const {
+    return nBaseGroup;
+}
+
+uint32_t StyleSheet::SetBaseGroupIndex(uint32_t nIndex) {
+    return nBaseGroup = nIndex;
 }
 
 StyleGroup& StyleSheet::GetBaseGroup() const {
@@ -118,12 +139,28 @@ bool StyleSheet::GetBoolPerformanceOptionValue(const char* pszName, bool bDefaul
     return GetBoolOptionValue(pszName, bDefault);
 }
 
+bool StyleSheet::GetAllowDragSelect() const {
+    return bAllowDragSelect;
+}
+
+bool StyleSheet::GetAlwaysWordWrap() const {
+    return bAlwaysWordWrap;
+}
+
+bool StyleSheet::GetSubscriptIsRed() const {
+    return false;
+}
+
 uint32_t StyleSheet::GetNumberOfPageFormats() const {
     return static_cast<uint32_t>(asPageFormats.size());
 }
 
 PageFormat* StyleSheet::GetPageFormat(uint32_t nIndex) {
     return nIndex < asPageFormats.size() ? &asPageFormats[nIndex] : nullptr;
+}
+
+NamedCharTable* StyleSheet::GetNamedCharTable() const {
+    return psNamedCharTable;
 }
 
 FontArray* StyleSheet::GetFontArray() const {
@@ -137,3 +174,5 @@ bool StyleSheet::AcceptFontArray(FontArray& sFonts) {
     psShared->psFontArray.reset(&sFonts);
     return true;
 }
+
+void StyleSheet::ReleasePrintFontInfo() {}

@@ -21,17 +21,17 @@ class ZProf;
 /// A copy shares the type faces, styles and fonts, which go with the last sheet that has them.
 class ARTICLE_API StyleSheet {
 public:
-    StyleSheet() = default;
-    StyleSheet(const StyleSheet&) = default;
-    StyleSheet& operator=(const StyleSheet&) = default;
-    ~StyleSheet() = default;
+    StyleSheet();
+    StyleSheet(const StyleSheet&);
+    StyleSheet& operator=(const StyleSheet&);
+    ~StyleSheet();
 
     /// Reads the file. True when it has a type face, and a style NORMAL in its first group. The
     /// second argument has no effect.
     bool Initialize(const char* pszPath, int16_t nUnused = -1);
 
     /// The path that the sheet was read from.
-    [[nodiscard]] std::string& GetName() { return sFileName; }
+    [[nodiscard]] std::string& GetName();
 
     /// Looks in the active group only; null when it is not there.
     [[nodiscard]] AvStyle* GetStyleFromName(const char* pszName) const;
@@ -39,7 +39,7 @@ public:
 
     [[nodiscard]] ArtPointerVector<StyleGroup>& GetStyleGroupArray() const;
 
-    [[nodiscard]] uint32_t GetActiveGroupIndex() const { return nActiveGroup; }
+    [[nodiscard]] uint32_t GetActiveGroupIndex() const;
     /// Ignores an index past the last group.
     void SetActiveGroupIndex(uint32_t nIndex);
     /// Here the case of the name matters.
@@ -49,9 +49,9 @@ public:
     /// The sheet must have a group.
     [[nodiscard]] StyleGroup& GetActiveGroup() const;
 
-    [[nodiscard]] uint32_t GetBaseGroupIndex() const { return nBaseGroup; }
+    [[nodiscard]] uint32_t GetBaseGroupIndex() const;
     /// Stores any index, and answers it.
-    uint32_t SetBaseGroupIndex(uint32_t nIndex) { return nBaseGroup = nIndex; }
+    uint32_t SetBaseGroupIndex(uint32_t nIndex);
     /// The last group for an index past it. The sheet must have a group.
     [[nodiscard]] StyleGroup& GetBaseGroup() const;
 
@@ -71,24 +71,24 @@ public:
     [[nodiscard]] int GetIntPerformanceOptionValue(const char* pszName, int nDefault) const;
     [[nodiscard]] bool GetBoolPerformanceOptionValue(const char* pszName, bool bDefault) const;
 
-    [[nodiscard]] bool GetAllowDragSelect() const { return bAllowDragSelect; }
-    [[nodiscard]] bool GetAlwaysWordWrap() const { return bAlwaysWordWrap; }
+    [[nodiscard]] bool GetAllowDragSelect() const;
+    [[nodiscard]] bool GetAlwaysWordWrap() const;
     /// No option sets it.
-    [[nodiscard]] bool GetSubscriptIsRed() const { return false; }
+    [[nodiscard]] bool GetSubscriptIsRed() const;
 
     [[nodiscard]] uint32_t GetNumberOfPageFormats() const;
     /// Counts from 0; null past the last.
     [[nodiscard]] PageFormat* GetPageFormat(uint32_t nIndex);
 
     /// Null until the sheet is read.
-    [[nodiscard]] NamedCharTable* GetNamedCharTable() const { return psNamedCharTable; }
+    [[nodiscard]] NamedCharTable* GetNamedCharTable() const;
 
     /// Null until a viewport has given the sheet one.
     [[nodiscard]] FontArray* GetFontArray() const;
     /// Takes over an array made by ArtNew, unless the sheet already has one.
     bool AcceptFontArray(FontArray& sFonts);
     /// Called when a print job ends. The print fonts are kept for the next one.
-    void ReleasePrintFontInfo() {}
+    void ReleasePrintFontInfo();
 
 protected:
     enum STYLE_CATEGORIES {

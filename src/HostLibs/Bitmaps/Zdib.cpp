@@ -53,6 +53,14 @@ Zdib::Zdib(std::span<const unsigned char> _anBytes) : psPicture(ReadFromMemory(_
 Zdib::Zdib(const unsigned char* _pnBytes)
     : Zdib(std::span(_pnBytes, GetDeclaredBmpSize(_pnBytes))) {}
 
+Zdib::Zdib(const Zdib&) = default;
+Zdib& Zdib::operator=(const Zdib&) = default;
+Zdib::~Zdib() = default;
+
+bool Zdib::isOk() const {
+    return psPicture != nullptr;
+}
+
 int32_t Zdib::width() const {
     return psPicture ? psPicture->sInfo.nWidth : 0;
 }
@@ -82,6 +90,10 @@ const BITMAPINFO* Zdib::getInfo() const {
 
 const void* Zdib::getBits() const {
     return psPicture ? psPicture->anBits.data() : nullptr;
+}
+
+uint32_t Zdib::usage() const {
+    return nUsage;
 }
 
 std::unique_ptr<Zdib> getBitmap(const std::string& sName) {

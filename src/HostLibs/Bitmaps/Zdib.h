@@ -27,8 +27,11 @@ public:
     explicit Zdib(std::span<const unsigned char> _anBytes);
     /// The same for bytes that can be trusted to be as long as their file header says.
     explicit Zdib(const unsigned char* _pnBytes = nullptr);
+    Zdib(const Zdib&);
+    Zdib& operator=(const Zdib&);
+    ~Zdib();
 
-    [[nodiscard]] bool isOk() const { return psPicture != nullptr; }
+    [[nodiscard]] bool isOk() const;
     [[nodiscard]] int32_t width() const;
     [[nodiscard]] int32_t height() const;
     /// The colour of a pixel as a COLORREF, counted from the top left; black outside the picture.
@@ -38,7 +41,7 @@ public:
     /// up, and the table's use, which is always DIB_RGB_COLORS.
     [[nodiscard]] const BITMAPINFO* getInfo() const;
     [[nodiscard]] const void* getBits() const;
-    [[nodiscard]] uint32_t usage() const { return nUsage; }
+    [[nodiscard]] uint32_t usage() const;
 
     /// A bitmap for the screen, or null. The palette may be null. Exists only on Windows.
     [[nodiscard]] std::unique_ptr<CBitmap> createDIBitmap(CPalette* psPalette) const;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -30,6 +31,12 @@ void AppendAfterGap(std::string& sText, std::string_view sStretch) {
 
 } // namespace
 
+ZCmdLine::ZCmdLine() = default;
+
+ZCmdLine::ZCmdLine(std::string _sText) : sText(std::move(_sText)) {}
+
+ZCmdLine::ZCmdLine(const ZCmdLine& sOther) : sText(sOther.sText) {}
+
 ZCmdLine& ZCmdLine::operator=(const ZCmdLine& sOther) {
     if (this != &sOther)
         Copy(sOther);
@@ -41,9 +48,14 @@ ZCmdLine& ZCmdLine::operator=(const std::string& sNewText) {
     return *this;
 }
 
-void ZCmdLine::Copy(const std::string& sNewText) {
-    sText = sNewText;
-    bParsed = false;
+ZCmdLine::~ZCmdLine() = default;
+
+const char* ZCmdLine::Get() const {
+    return sText.c_str();
+}
+
+std::string ZCmdLine::GetCommand() const {
+    return sText;
 }
 
 bool ZCmdLine::FindFirst(std::string& sName, std::string& sValue) const {
@@ -112,12 +124,6 @@ void ZCmdLine::AddParam(const std::string& sName, const std::string& sValue, boo
     }
 }
 
-void ZCmdLine::InsertEntry(size_t nOffset, const std::string& sEntry) {
-    const bool bNeedsGap = nOffset > 0 && !CmdLineScanner::IsBlank(sText[nOffset - 1]);
-    sText.insert(nOffset, bNeedsGap ? cSep() + sEntry : sEntry);
-    bParsed = false;
-}
-
 bool ZCmdLine::Remove(const std::string& sName) {
     const EntryInfo* psFirst = Find(sName);
     if (!psFirst)
@@ -141,6 +147,25 @@ bool ZCmdLine::Remove(const std::string& sName) {
 void ZCmdLine::SetValue(const std::string& sName, const std::string& sValue) {
     Remove(sName);
     AddParam(sName, sValue, true);
+}
+
+void ZCmdLine::Copy(const std::string& sNewText) {
+    sText = sNewText;
+    bParsed = false;
+}
+
+void ZCmdLine::Copy(const ZCmdLine& sOther) {
+    Copy(sOther.sText);
+}
+
+char ZCmdLine::cSep() {
+    return ' ';
+}
+
+void ZCmdLine::InsertEntry(size_t nOffset, const std::string& sEntry) {
+    const bool bNeedsGap = nOffset > 0 && !CmdLineScanner::IsBlank(sText[nOffset - 1]);
+    sText.insert(nOffset, bNeedsGap ? cSep() + sEntry : sEntry);
+    bParsed = false;
 }
 
 size_t ZCmdLine::GetOffset(const EntryInfo& sEntry) const {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 /// A command string: a first word followed by name=value entries. It carries the host's commands,
@@ -18,15 +17,15 @@ class ARTICLE_API ZCmdLine {
 public:
     using EntryInfo = CmdLineEntry;
 
-    ZCmdLine() = default;
-    explicit ZCmdLine(std::string _sText) : sText(std::move(_sText)) {}
-    ZCmdLine(const ZCmdLine& sOther) : sText(sOther.sText) {}
+    ZCmdLine();
+    explicit ZCmdLine(std::string _sText);
+    ZCmdLine(const ZCmdLine& sOther);
     ZCmdLine& operator=(const ZCmdLine& sOther);
     ZCmdLine& operator=(const std::string& sNewText);
-    ~ZCmdLine() = default;
+    ~ZCmdLine();
 
-    [[nodiscard]] const char* Get() const { return sText.c_str(); }
-    [[nodiscard]] std::string GetCommand() const { return sText; }
+    [[nodiscard]] const char* Get() const;
+    [[nodiscard]] std::string GetCommand() const;
 
     /// The first entry: a command's word, or a tag's name with the "/" of an end tag.
     bool FindFirst(std::string& sName, std::string& sValue) const;
@@ -58,11 +57,11 @@ public:
     void SetValue(const std::string& sName, const std::string& sValue);
 
 protected:
-    void Copy(const ZCmdLine& sOther) { Copy(sOther.sText); }
+    void Copy(const ZCmdLine& sOther);
     void Copy(const std::string& sNewText);
 
     /// What is written between two entries.
-    [[nodiscard]] static char cSep() { return ' '; }
+    [[nodiscard]] static char cSep();
 
 private:
     void InsertEntry(size_t nOffset, const std::string& sEntry);

@@ -1,5 +1,7 @@
 #include "HostLibs/Files/ZCompressedFileBase.h"
 
+ZCompressedFileBase& ZCompressedFileBase::operator=(const ZCompressedFileBase&) = default;
+
 int ZCompressedFileBase::Write(const void* pvBuffer, int nCount) {
     if (nCount < 0)
         return -1;

@@ -7,6 +7,9 @@
 class ARTICLE_API ZCompressedFileBase : public ZFileBase {
 public:
     using ZFileBase::ZFileBase;
+    ZCompressedFileBase() = default;
+    ZCompressedFileBase(const ZCompressedFileBase&) = default;
+    ZCompressedFileBase& operator=(const ZCompressedFileBase&);
 
     /// Unlike a single write to the handle, goes on until all is written or the system fails.
     int Write(const void* pvBuffer, int nCount) override;

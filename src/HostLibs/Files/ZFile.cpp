@@ -13,8 +13,14 @@ std::string InFolder(const std::string& sFolder, const std::string& sName) {
 
 } // namespace
 
+ZFile::ZFile() = default;
+
 ZFile::ZFile(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission)
     : ZCompressedFileBase(_sName, _nMode, _nPermission), sOpenedPath(_sName) {}
+
+ZFile::ZFile(const ZFile&) = default;
+ZFile& ZFile::operator=(const ZFile&) = default;
+ZFile::~ZFile() = default;
 
 bool ZFile::Open(const std::string& sName, uint16_t nMode, uint16_t nPermission) {
     return Open(sName, std::string(), nMode, nPermission);
@@ -31,10 +37,6 @@ void ZFile::Flush() {
         ZCompressedFileBase::Flush();
 }
 
-bool ZFile::IsCdFile() const {
-    return IsOpen() && Platform::IsOnReadOnlyMedium(sOpenedPath);
-}
-
 bool ZFile::BuildPath(std::string& sPath, const char* pszExtension) {
     if (sPath.empty())
         return false;
@@ -45,4 +47,8 @@ bool ZFile::BuildPath(std::string& sPath, const char* pszExtension) {
     if (Platform::EqualsNoCase(std::string_view(sPath).substr(nBaseLength), sEnding))
         sPath.resize(nBaseLength);
     return Platform::PathExists(sPath + sEnding);
+}
+
+bool ZFile::IsCdFile() const {
+    return IsOpen() && Platform::IsOnReadOnlyMedium(sOpenedPath);
 }

@@ -7,8 +7,11 @@
 /// A file of the reference work, opened by name.
 class ARTICLE_API ZFile : public ZCompressedFileBase {
 public:
-    ZFile() = default;
+    ZFile();
     ZFile(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission = PERMIT_READ_WRITE);
+    ZFile(const ZFile&);
+    ZFile& operator=(const ZFile&);
+    ~ZFile() override;
 
     bool Open(const std::string& sName, uint16_t nMode, uint16_t nPermission) override;
 

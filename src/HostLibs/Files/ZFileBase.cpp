@@ -21,8 +21,12 @@ int OpenFileHandle(const std::string& sName, uint16_t nMode, uint16_t nPermissio
 
 } // namespace
 
+ZFileBase::ZFileBase() = default;
+
 ZFileBase::ZFileBase(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission)
     : nHandle(OpenFileHandle(_sName, _nMode, _nPermission)) {}
+
+ZFileBase::ZFileBase(int _nHandle) : nHandle(_nHandle), bOwner(false) {}
 
 ZFileBase::ZFileBase(const ZFileBase& sOther)
     : nHandle(Platform::DuplicateHandle(sOther.nHandle)) {}
@@ -53,6 +57,10 @@ bool ZFileBase::Close() {
     return bWasOwner ? Platform::CloseFileHandle(nFormerHandle) : nFormerHandle >= 0;
 }
 
+int ZFileBase::GetHandle() const {
+    return nHandle;
+}
+
 int32_t ZFileBase::Position() const {
     return ToPosition(Platform::SeekHandle(nHandle, 0, SEEK_CUR));
 }
@@ -75,4 +83,16 @@ int ZFileBase::Write(const void* pvBuffer, int nCount) {
 
 void ZFileBase::Flush() {
     Platform::CommitHandle(nHandle);
+}
+
+int32_t ZFileBase::SeekToBegin() {
+    return Seek(0, SEEK_SET);
+}
+
+int32_t ZFileBase::SeekToEnd() {
+    return Seek(0, SEEK_END);
+}
+
+bool ZFileBase::IsOpen() const {
+    return nHandle > Platform::NO_FILE_HANDLE;
 }

@@ -19,10 +19,10 @@ public:
 
     static constexpr uint16_t PERMIT_READ_WRITE = Platform::PERMIT_READ | Platform::PERMIT_WRITE;
 
-    ZFileBase() = default;
+    ZFileBase();
 
     /// Borrows the handle: it is never closed through this object.
-    explicit ZFileBase(int _nHandle) : nHandle(_nHandle), bOwner(false) {}
+    explicit ZFileBase(int _nHandle);
     ZFileBase(const std::string& _sName, uint16_t _nMode,
               uint16_t _nPermission = PERMIT_READ_WRITE);
 
@@ -35,7 +35,7 @@ public:
     /// Closes the file that was open before.
     virtual bool Open(const std::string& sName, uint16_t nMode, uint16_t nPermission);
     virtual bool Close();
-    [[nodiscard]] virtual int GetHandle() const { return nHandle; }
+    [[nodiscard]] virtual int GetHandle() const;
     [[nodiscard]] virtual int32_t Position() const;
     [[nodiscard]] virtual int32_t Length() const;
 
@@ -45,9 +45,9 @@ public:
     virtual int Write(const void* pvBuffer, int nCount);
     virtual void Flush();
 
-    int32_t SeekToBegin() { return Seek(0, SEEK_SET); }
-    int32_t SeekToEnd() { return Seek(0, SEEK_END); }
-    [[nodiscard]] bool IsOpen() const { return nHandle > Platform::NO_FILE_HANDLE; }
+    int32_t SeekToBegin();
+    int32_t SeekToEnd();
+    [[nodiscard]] bool IsOpen() const;
 
 private:
     int nHandle = Platform::NO_FILE_HANDLE;

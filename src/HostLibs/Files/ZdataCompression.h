@@ -7,10 +7,10 @@
 /// The interface of a block compression method that a host may implement. The engine calls none.
 class ARTICLE_API ZdataCompression {
 public:
-    ZdataCompression() = default;
-    ZdataCompression(const ZdataCompression&) = default;
-    ZdataCompression& operator=(const ZdataCompression&) = default;
-    virtual ~ZdataCompression() = default;
+    ZdataCompression();
+    ZdataCompression(const ZdataCompression&);
+    ZdataCompression& operator=(const ZdataCompression&);
+    virtual ~ZdataCompression();
 
     [[nodiscard]] virtual const char* getName() const = 0;
 

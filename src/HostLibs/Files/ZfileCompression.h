@@ -9,13 +9,17 @@
 /// are the stored bytes, and they carry no checksum that the CRC switch could check.
 class ARTICLE_API ZfileCompression {
 public:
+    ZfileCompression() = default;
+    ZfileCompression(const ZfileCompression&);
+    ZfileCompression& operator=(const ZfileCompression&);
+
     /// False, with a message, when the file cannot be read.
     bool examine(const std::string& sPath);
 
-    void setCheckCRC(bool bCheck) { bCheckCRC = bCheck; }
-    [[nodiscard]] bool getCheckCRC() const { return bCheckCRC; }
-    [[nodiscard]] const std::string& getErrMsg() const { return sErrorMessage; }
-    [[nodiscard]] int32_t uncompressedLength() const { return lUncompressedLength; }
+    void setCheckCRC(bool bCheck);
+    [[nodiscard]] bool getCheckCRC() const;
+    [[nodiscard]] const std::string& getErrMsg() const;
+    [[nodiscard]] int32_t uncompressedLength() const;
 
 private:
     bool bCheckCRC = false;

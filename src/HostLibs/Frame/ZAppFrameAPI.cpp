@@ -16,15 +16,70 @@ ZAppFrameAPI* psInstalledFrame = nullptr;
 
 } // namespace
 
+ZAppFrameAPI::ZAppFrameAPI() = default;
+ZAppFrameAPI::ZAppFrameAPI(const ZAppFrameAPI&) = default;
+ZAppFrameAPI& ZAppFrameAPI::operator=(const ZAppFrameAPI&) = default;
+
 ZAppFrameAPI::~ZAppFrameAPI() {
     if (psInstalledFrame == this)
         psInstalledFrame = nullptr;
+}
+
+const char* ZAppFrameAPI::getPrintCopyright() {
+    return getCopyright();
+}
+
+CPalette* ZAppFrameAPI::getPalette() {
+    return nullptr;
+}
+
+CPalette* ZAppFrameAPI::getVideoPalette() {
+    return getPalette();
 }
 
 uint32_t ZAppFrameAPI::getColor(APP_COLORS eColor) {
     constexpr uint32_t WHITE = 0xFFFFFF;
     constexpr uint32_t BLACK = 0;
     return eColor == APP_COLORS::BACKGROUND ? WHITE : BLACK;
+}
+
+int ZAppFrameAPI::getMetric(APP_METRICS /*eMetric*/) {
+    return 0;
+}
+
+HWND ZAppFrameAPI::dispatch(const std::string& sCommand, bool bFlag) {
+    return dispatch(sCommand.c_str(), bFlag);
+}
+
+HWND ZAppFrameAPI::subDispatch(HWND hWindow, const std::string& sCommand, bool bFlag) {
+    return subDispatch(hWindow, sCommand.c_str(), bFlag);
+}
+
+void ZAppFrameAPI::idleAction() {}
+
+const char* ZAppFrameAPI::getHelpFileName() {
+    return "";
+}
+
+bool ZAppFrameAPI::paintWindowBackground(CDC& /*sDC*/, const CWnd& /*sWindow*/,
+                                         const CRect& /*sArea*/, const CRect* /*psClip*/) {
+    return false;
+}
+
+bool ZAppFrameAPI::bluescreenBackground(const CWnd& /*sWindow*/, const CRect& /*sArea*/,
+                                        Zdib& /*sPicture*/, int /*nMode*/, uint32_t /*nKeyColor*/) {
+    return false;
+}
+
+bool ZAppFrameAPI::AddToolTip(CWnd* /*psWindow*/, const char* /*pszText*/, const RECT* /*psArea*/,
+                              unsigned /*nId*/) {
+    return false;
+}
+
+void ZAppFrameAPI::DelToolTip(CWnd* /*psWindow*/, unsigned /*nId*/) {}
+
+bool ZAppFrameAPI::playSound(const char* /*pszName*/, int /*nFlags*/) {
+    return false;
 }
 
 ZAppFrameAPI* getAppFrameAPI() {

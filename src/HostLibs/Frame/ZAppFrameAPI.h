@@ -19,9 +19,9 @@ enum class APP_METRICS { BORDER_WIDTH };
 /// setAppFrameAPI. The order of the virtual operations is part of the binary interface.
 class ARTICLE_API ZAppFrameAPI {
 public:
-    ZAppFrameAPI() = default;
-    ZAppFrameAPI(const ZAppFrameAPI&) = default;
-    ZAppFrameAPI& operator=(const ZAppFrameAPI&) = default;
+    ZAppFrameAPI();
+    ZAppFrameAPI(const ZAppFrameAPI&);
+    ZAppFrameAPI& operator=(const ZAppFrameAPI&);
     /// Uninstalls the frame if it is the installed one.
     virtual ~ZAppFrameAPI();
 
@@ -33,15 +33,15 @@ private:
 public:
     /// The text appended to everything that the reader copies.
     virtual const char* getCopyright() = 0;
-    /// The markup printed at the foot of every page.
-    virtual const char* getPrintCopyright() { return getCopyright(); }
+    /// The markup printed at the foot of every page; by default that same text.
+    virtual const char* getPrintCopyright();
 
     /// The palette that the engine draws with; null, the default, for none.
-    virtual CPalette* getPalette() { return nullptr; }
-    virtual CPalette* getVideoPalette() { return getPalette(); }
+    virtual CPalette* getPalette();
+    virtual CPalette* getVideoPalette();
     /// A COLORREF; black on white by default.
     virtual uint32_t getColor(APP_COLORS eColor);
-    virtual int getMetric(APP_METRICS /*eMetric*/) { return 0; }
+    virtual int getMetric(APP_METRICS eMetric);
 
     /// Carries out a command, such as that of a link the reader followed. It may open another
     /// article or close the article's window. The engine passes false and ignores the result.
@@ -49,7 +49,7 @@ public:
     /// Carries out a command in a given window. The engine never calls it.
     virtual HWND subDispatch(HWND hWindow, const char* pszCommand, bool bFlag) = 0;
 
-    virtual void idleAction() {}
+    virtual void idleAction();
     /// An article window comes or goes. While one is registered, the host gives it idle time.
     virtual void registerChildWindow(CWnd* psWindow, bool bRegister) = 0;
 
@@ -62,28 +62,18 @@ private:
     virtual void reserved19() {}
 
 public:
-    virtual const char* getHelpFileName() { return ""; }
-    virtual bool paintWindowBackground(CDC& /*sDC*/, const CWnd& /*sWindow*/,
-                                       const CRect& /*sArea*/, const CRect* /*psClip*/) {
-        return false;
-    }
-    virtual bool bluescreenBackground(const CWnd& /*sWindow*/, const CRect& /*sArea*/,
-                                      Zdib& /*sPicture*/, int /*nMode*/, uint32_t /*nKeyColor*/) {
-        return false;
-    }
-    virtual bool AddToolTip(CWnd* /*psWindow*/, const char* /*pszText*/, const RECT* /*psArea*/,
-                            unsigned /*nId*/) {
-        return false;
-    }
-    virtual void DelToolTip(CWnd* /*psWindow*/, unsigned /*nId*/) {}
-    virtual bool playSound(const char* /*pszName*/, int /*nFlags*/) { return false; }
+    // For the host's own use. By default they do nothing, and answer an empty text or false.
+    virtual const char* getHelpFileName();
+    virtual bool paintWindowBackground(CDC& sDC, const CWnd& sWindow, const CRect& sArea,
+                                       const CRect* psClip);
+    virtual bool bluescreenBackground(const CWnd& sWindow, const CRect& sArea, Zdib& sPicture,
+                                      int nMode, uint32_t nKeyColor);
+    virtual bool AddToolTip(CWnd* psWindow, const char* pszText, const RECT* psArea, unsigned nId);
+    virtual void DelToolTip(CWnd* psWindow, unsigned nId);
+    virtual bool playSound(const char* pszName, int nFlags);
 
-    HWND dispatch(const std::string& sCommand, bool bFlag) {
-        return dispatch(sCommand.c_str(), bFlag);
-    }
-    HWND subDispatch(HWND hWindow, const std::string& sCommand, bool bFlag) {
-        return subDispatch(hWindow, sCommand.c_str(), bFlag);
-    }
+    HWND dispatch(const std::string& sCommand, bool bFlag);
+    HWND subDispatch(HWND hWindow, const std::string& sCommand, bool bFlag);
 };
 
 /// The installed frame. Never null: without one, it is a frame that ignores everything.

@@ -30,23 +30,21 @@ private:
 /// the last of them lets go of it.
 class ARTICLE_API ZDLL {
 public:
-    ZDLL() = default;
-    ZDLL(std::string _sLibName, bool _bDeferred, std::shared_ptr<ZModule> _psModule = nullptr)
-        : sLibName(std::move(_sLibName)), bDeferred(_bDeferred), psModule(std::move(_psModule)) {}
+    ZDLL();
+    ZDLL(std::string _sLibName, bool _bDeferred, std::shared_ptr<ZModule> _psModule = nullptr);
+    ZDLL(const ZDLL&);
+    ZDLL& operator=(const ZDLL&);
 
-    void Invalidate() {
-        bDeferred = false;
-        psModule.reset();
-    }
+    void Invalidate();
 
-    [[nodiscard]] bool IsValid() const { return bDeferred || IsLoaded(); }
-    [[nodiscard]] bool IsDeferred() const { return bDeferred; }
-    [[nodiscard]] bool IsLoaded() const { return psModule != nullptr; }
-    [[nodiscard]] std::string GetLibName() const { return sLibName; }
+    [[nodiscard]] bool IsValid() const;
+    [[nodiscard]] bool IsDeferred() const;
+    [[nodiscard]] bool IsLoaded() const;
+    [[nodiscard]] std::string GetLibName() const;
     /// The library must be loaded.
-    [[nodiscard]] ZModule& GetModule() const { return *psModule; }
+    [[nodiscard]] ZModule& GetModule() const;
     /// Null when the library is not loaded.
-    operator HINSTANCE() const { return psModule ? psModule->GetHandle() : nullptr; }
+    operator HINSTANCE() const;
 
 private:
     std::string sLibName;

@@ -5,23 +5,20 @@
 
 #include <cstdint>
 #include <string>
-#include <utility>
 
 /// An entry point of the host that commands are routed to, loaded or to be loaded later.
 class ARTICLE_API ZEntry {
 public:
-    ZEntry() = default;
-    ZEntry(std::string _sName, bool _bDeferred, void* _pLoaded = nullptr)
-        : bDeferred(_bDeferred), pLoaded(_pLoaded), sName(std::move(_sName)) {}
+    ZEntry();
+    ZEntry(std::string _sName, bool _bDeferred, void* _pLoaded = nullptr);
+    ZEntry(const ZEntry&);
+    ZEntry& operator=(const ZEntry&);
 
-    void Invalidate() {
-        bDeferred = false;
-        pLoaded = nullptr;
-    }
+    void Invalidate();
 
-    [[nodiscard]] bool IsValid() const { return bDeferred || IsLoaded(); }
-    [[nodiscard]] bool IsLoaded() const { return pLoaded != nullptr; }
-    [[nodiscard]] std::string GetName() const { return sName; }
+    [[nodiscard]] bool IsValid() const;
+    [[nodiscard]] bool IsLoaded() const;
+    [[nodiscard]] std::string GetName() const;
 
 private:
     bool bDeferred = false;
@@ -31,6 +28,10 @@ private:
 
 /// Tells the host's holder windows apart.
 struct ARTICLE_API ZHolderIds {
+    ZHolderIds() = default;
+    ZHolderIds(const ZHolderIds&) = default;
+    ZHolderIds& operator=(const ZHolderIds&);
+
     uint8_t nId = 0;
 };
 
@@ -44,25 +45,22 @@ public:
         bool bFloater = false;
     };
 
-    ZRouteInfo() = default;
+    ZRouteInfo();
     ZRouteInfo(const ZCmdLine& _sCommand, std::string _sEntryName, Placement _sPlacement,
-               ZEntry* _psEntry = nullptr)
-        : sCommand(_sCommand), sEntryName(std::move(_sEntryName)),
-          sPlacement(std::move(_sPlacement)), psEntry(_psEntry) {}
+               ZEntry* _psEntry = nullptr);
+    ZRouteInfo(const ZRouteInfo&);
+    ZRouteInfo& operator=(const ZRouteInfo&);
+    ~ZRouteInfo();
 
-    bool GetValue(const char* pszKey, std::string& sValue) const {
-        return sCommand.GetValue(pszKey, sValue);
-    }
-    bool GetValue(const std::string& sKey, std::string& sValue) const {
-        return GetValue(sKey.c_str(), sValue);
-    }
+    bool GetValue(const char* pszKey, std::string& sValue) const;
+    bool GetValue(const std::string& sKey, std::string& sValue) const;
 
-    [[nodiscard]] const std::string& GetEntryName() const { return sEntryName; }
-    [[nodiscard]] const std::string& GetPaneName() const { return sPlacement.sPaneName; }
-    [[nodiscard]] int GetHolderId() const { return sPlacement.nHolderId; }
-    [[nodiscard]] bool IsStartFullScreen() const { return sPlacement.bStartFullScreen; }
-    [[nodiscard]] bool IsFloater() const { return sPlacement.bFloater; }
-    [[nodiscard]] ZEntry* GetEntry() const { return psEntry; }
+    [[nodiscard]] const std::string& GetEntryName() const;
+    [[nodiscard]] const std::string& GetPaneName() const;
+    [[nodiscard]] int GetHolderId() const;
+    [[nodiscard]] bool IsStartFullScreen() const;
+    [[nodiscard]] bool IsFloater() const;
+    [[nodiscard]] ZEntry* GetEntry() const;
 
 private:
     ZCmdLine sCommand;

@@ -16,10 +16,10 @@ public:
         COMMAND = 5, ///< A group link, or a member read back from a group's command.
     };
 
-    ZLink() = default;
-    ZLink(const ZLink&) = default;
-    ZLink& operator=(const ZLink&) = default;
-    virtual ~ZLink() = default;
+    ZLink();
+    ZLink(const ZLink&);
+    ZLink& operator=(const ZLink&);
+    virtual ~ZLink();
 
     /// The label at which the link is shown, then its parameters "hide" and "thumb".
     [[nodiscard]] const std::string& GetKey() const { return sKey; }
@@ -29,7 +29,7 @@ public:
     [[nodiscard]] const std::string& GetName() const { return sName; }
     [[nodiscard]] Kind GetKind() const { return eKind; }
     /// The host command that following the link runs.
-    [[nodiscard]] std::string GetCommandString() const { return sCommand; }
+    [[nodiscard]] std::string GetCommandString() const;
 
     void SetKey(std::string sValue) { sKey = std::move(sValue); }
     void SetMediaDescriptor(std::string sValue) { sMediaDescriptor = std::move(sValue); }
@@ -40,8 +40,8 @@ public:
     /// Links are ordered by key, then by their other fields.
     bool operator<(const ZLink& sOther) const;
     bool operator==(const ZLink& sOther) const;
-    bool operator!=(const ZLink& sOther) const { return !(*this == sOther); }
-    bool operator>(const ZLink& sOther) const { return !(*this < sOther) && !(*this == sOther); }
+    bool operator!=(const ZLink& sOther) const;
+    bool operator>(const ZLink& sOther) const;
 
 private:
     std::string sKey;

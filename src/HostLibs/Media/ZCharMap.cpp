@@ -60,6 +60,8 @@ const CharacterEntry* FindEntry(TEcmc eSet, std::string_view sText) {
 ZCharMap::ZCharMap(TEcmc _eSource, TEcmc _eTarget, eMAP_TYPE _eType)
     : eSource(_eSource), eTarget(_eTarget), eType(_eType) {}
 
+ZCharMap& ZCharMap::operator=(const ZCharMap&) = default;
+
 bool ZCharMap::isOk() const {
     return IsNumberSet(eSource) == (eType != eMAP_TYPE::TEXT_TO_NUMBER) &&
            IsNumberSet(eTarget) == (eType != eMAP_TYPE::NUMBER_TO_TEXT);
@@ -93,14 +95,22 @@ bool ZCharMap::Lookup(std::string_view sSource, uint16_t& nTarget) const {
     return psEntry != nullptr;
 }
 
+TcharMapCreator& TcharMapCreator::operator=(const TcharMapCreator&) = default;
+
 std::optional<ZCharMap> TcharMapCreator::create(TEcmc eSource, TEcmc eTarget, eMAP_TYPE eType) {
     const ZCharMap sMap(eSource, eTarget, eType);
     eLastError = sMap.isOk() ? TEerror::NONE : TEerror::NO_SUCH_MAP;
     return sMap.isOk() ? std::optional(sMap) : std::nullopt;
 }
 
+TcharMapCreator::TEerror TcharMapCreator::getLastError() const {
+    return eLastError;
+}
+
 TcharMapTransformer::TcharMapTransformer(TEcmc _eTarget)
     : sMap(TEcmc::DATABASE_CHAR, _eTarget, eMAP_TYPE::NUMBER_TO_TEXT) {}
+
+TcharMapTransformer& TcharMapTransformer::operator=(const TcharMapTransformer&) = default;
 
 std::string TcharMapTransformer::transform(std::string_view sText) {
     eError = TEerror::NONE;
@@ -112,4 +122,12 @@ std::string TcharMapTransformer::transform(std::string_view sText) {
         sResult += sSpelling;
     }
     return sResult;
+}
+
+TcharMapTransformer::TEerror TcharMapTransformer::getError() const {
+    return eError;
+}
+
+bool TcharMapTransformer::isMapPresent() const {
+    return sMap.isOk();
 }

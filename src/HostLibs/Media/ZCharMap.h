@@ -26,6 +26,8 @@ enum class eMAP_TYPE { TEXT_TO_NUMBER = 1, NUMBER_TO_NUMBER = 2, NUMBER_TO_TEXT 
 class ARTICLE_API ZCharMap {
 public:
     ZCharMap(TEcmc _eSource, TEcmc _eTarget, eMAP_TYPE _eType);
+    ZCharMap(const ZCharMap&) = default;
+    ZCharMap& operator=(const ZCharMap&);
 
     /// Whether the map type fits the two sets. A map that is not ok finds nothing.
     [[nodiscard]] bool isOk() const;
@@ -46,8 +48,12 @@ class ARTICLE_API TcharMapCreator {
 public:
     enum class TEerror { NONE, NO_SUCH_MAP };
 
+    TcharMapCreator() = default;
+    TcharMapCreator(const TcharMapCreator&) = default;
+    TcharMapCreator& operator=(const TcharMapCreator&);
+
     [[nodiscard]] std::optional<ZCharMap> create(TEcmc eSource, TEcmc eTarget, eMAP_TYPE eType);
-    [[nodiscard]] TEerror getLastError() const { return eLastError; }
+    [[nodiscard]] TEerror getLastError() const;
 
 private:
     TEerror eLastError = TEerror::NONE;
@@ -59,14 +65,16 @@ public:
     enum class TEerror { NONE, NO_MAP, UNKNOWN_CHARACTER };
 
     explicit TcharMapTransformer(TEcmc _eTarget = TEcmc::ANSI_TEXT);
+    TcharMapTransformer(const TcharMapTransformer&) = default;
+    TcharMapTransformer& operator=(const TcharMapTransformer&);
 
     /// A character without a spelling becomes "?".
     [[nodiscard]] std::string transform(std::string_view sText);
     /// What went wrong in the last transformation.
-    [[nodiscard]] TEerror getError() const { return eError; }
+    [[nodiscard]] TEerror getError() const;
 
 private:
-    [[nodiscard]] bool isMapPresent() const { return sMap.isOk(); }
+    [[nodiscard]] bool isMapPresent() const;
 
     ZCharMap sMap;
     TEerror eError = TEerror::NONE;

@@ -35,6 +35,8 @@ std::vector<Database*> ReadDatabases() {
 
 } // namespace
 
+ZDBConfig& ZDBConfig::operator=(const ZDBConfig&) = default;
+
 std::vector<ZDBInfo*> ZDBConfig::GetAllDBs() {
     std::vector<ZDBInfo*> apsInfos;
     for (Database* psDatabase : ReadDatabases())

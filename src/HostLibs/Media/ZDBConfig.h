@@ -17,6 +17,10 @@ struct ZDBTag {
 /// The records belong to the library and stay where they are while it is loaded.
 class ARTICLE_API ZDBConfig {
 public:
+    ZDBConfig() = default;
+    ZDBConfig(const ZDBConfig&) = default;
+    ZDBConfig& operator=(const ZDBConfig&);
+
     /// In the order of the profile.
     [[nodiscard]] static std::vector<ZDBInfo*> GetAllDBs();
     /// Null for an unknown name.

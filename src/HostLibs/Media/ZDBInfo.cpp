@@ -3,6 +3,8 @@
 #include "HostLibs/Media/MediaPaths.h"
 #include "HostLibs/Settings/ZProf.h"
 
+ZDBInfo::ZDBInfo() = default;
+
 ZDBInfo::ZDBInfo(std::string _sName) : sName(std::move(_sName)) {
     ZProf sProfile;
     const std::string sSection = "Database:" + sName;
@@ -20,4 +22,56 @@ ZDBInfo::ZDBInfo(std::string _sName) : sName(std::move(_sName)) {
     sTitleSearchPLSName = ResolvePath(sDataPath, GetText("TitleSearchPLSName"));
     sTitleSearchList = ResolvePath(sDataPath, GetText("TitleSearchTitleList"));
     lUIdBase = sProfile.GetInt(sSection.c_str(), "UIDBase", 0);
+}
+
+ZDBInfo::ZDBInfo(const ZDBInfo&) = default;
+ZDBInfo& ZDBInfo::operator=(const ZDBInfo&) = default;
+ZDBInfo::~ZDBInfo() = default;
+
+const std::string& ZDBInfo::getName() const {
+    return sName;
+}
+
+const std::string& ZDBInfo::getTag() const {
+    return sTag;
+}
+
+const ZCmdLine& ZDBInfo::getCmd() const {
+    return sCommand;
+}
+
+const std::string& ZDBInfo::getDataPath() const {
+    return sDataPath;
+}
+
+const std::string& ZDBInfo::getMediaHeader() const {
+    return sMediaHeader;
+}
+
+const std::string& ZDBInfo::getTitleList() const {
+    return sTitleList;
+}
+
+const std::string& ZDBInfo::getContentsList() const {
+    return sContentsList;
+}
+
+const std::string& ZDBInfo::getPLSname() const {
+    return sPLSName;
+}
+
+const std::string& ZDBInfo::getTitleSrchPLSname() const {
+    return sTitleSearchPLSName;
+}
+
+const std::string& ZDBInfo::getTitleSrchTitleList() const {
+    return sTitleSearchList;
+}
+
+int32_t ZDBInfo::getUIDBase() const {
+    return lUIdBase;
+}
+
+bool ZDBInfo::ableToSearchTitles() const {
+    return !sTitleSearchPLSName.empty() && !sTitleSearchList.empty();
 }

@@ -10,26 +10,27 @@
 /// empty where the database has no such file.
 class ARTICLE_API ZDBInfo {
 public:
-    ZDBInfo() = default;
+    ZDBInfo();
     /// Reads the section "Database:<name>" of the default profile.
     explicit ZDBInfo(std::string _sName);
+    ZDBInfo(const ZDBInfo&);
+    ZDBInfo& operator=(const ZDBInfo&);
+    ~ZDBInfo();
 
-    [[nodiscard]] const std::string& getName() const { return sName; }
+    [[nodiscard]] const std::string& getName() const;
     /// The short name by which commands refer to the database.
-    [[nodiscard]] const std::string& getTag() const { return sTag; }
-    [[nodiscard]] const ZCmdLine& getCmd() const { return sCommand; }
-    [[nodiscard]] const std::string& getDataPath() const { return sDataPath; }
-    [[nodiscard]] const std::string& getMediaHeader() const { return sMediaHeader; }
-    [[nodiscard]] const std::string& getTitleList() const { return sTitleList; }
-    [[nodiscard]] const std::string& getContentsList() const { return sContentsList; }
-    [[nodiscard]] const std::string& getPLSname() const { return sPLSName; }
-    [[nodiscard]] const std::string& getTitleSrchPLSname() const { return sTitleSearchPLSName; }
-    [[nodiscard]] const std::string& getTitleSrchTitleList() const { return sTitleSearchList; }
-    [[nodiscard]] int32_t getUIDBase() const { return lUIdBase; }
+    [[nodiscard]] const std::string& getTag() const;
+    [[nodiscard]] const ZCmdLine& getCmd() const;
+    [[nodiscard]] const std::string& getDataPath() const;
+    [[nodiscard]] const std::string& getMediaHeader() const;
+    [[nodiscard]] const std::string& getTitleList() const;
+    [[nodiscard]] const std::string& getContentsList() const;
+    [[nodiscard]] const std::string& getPLSname() const;
+    [[nodiscard]] const std::string& getTitleSrchPLSname() const;
+    [[nodiscard]] const std::string& getTitleSrchTitleList() const;
+    [[nodiscard]] int32_t getUIDBase() const;
 
-    [[nodiscard]] bool ableToSearchTitles() const {
-        return !sTitleSearchPLSName.empty() && !sTitleSearchList.empty();
-    }
+    [[nodiscard]] bool ableToSearchTitles() const;
 
 private:
     std::string sName;

@@ -42,45 +42,10 @@ std::string GetColumn(const std::string& sLine, int nColumn) {
 
 } // namespace
 
-bool ZMediaFinder::init(const std::string& sPath) {
-    *this = ZMediaFinder();
-    sBasePath = sPath;
-    if (sBasePath.ends_with(INDEX_EXTENSION))
-        sBasePath.resize(sBasePath.size() - INDEX_EXTENSION.size());
-    bEnabled = true;
-
-    std::vector<std::string> asLines;
-    if (openFiles())
-        asLines = ReadLines(sIndexFile);
-    bEnabled = !asLines.empty() && ReadHeadings(asLines.front());
-    if (bEnabled) {
-        asLines.erase(asLines.begin());
-        asEntries = std::move(asLines);
-    }
-    return bEnabled;
-}
-
-bool ZMediaFinder::ReadHeadings(const std::string& sLine) {
-    const std::vector<std::string> asHeadings = SplitColumns(Platform::ToLowerAscii(sLine));
-    const auto FindColumn = [&](std::string_view sHeading) {
-        const auto sFound = std::ranges::find(asHeadings, sHeading);
-        return sFound == asHeadings.end() ? NO_COLUMN
-                                          : static_cast<int>(sFound - asHeadings.begin());
-    };
-
-    nColumns = asHeadings.size();
-    nUIdColumn = FindColumn("uid");
-    nTitleColumn = FindColumn("title");
-    nDescriptorColumn = FindColumn("md");
-    nTagColumn = FindColumn("tag");
-    nAnchorColumn = FindColumn("anchor");
-    return nUIdColumn != NO_COLUMN && nTitleColumn != NO_COLUMN;
-}
-
-bool ZMediaFinder::openFiles() {
-    return bEnabled && sIndexFile.Open(sBasePath + std::string(INDEX_EXTENSION), ZFile::MODE_READ,
-                                       ZFile::PERMIT_READ_WRITE);
-}
+ZMediaFinder::ZMediaFinder() = default;
+ZMediaFinder::ZMediaFinder(const ZMediaFinder&) = default;
+ZMediaFinder& ZMediaFinder::operator=(const ZMediaFinder&) = default;
+ZMediaFinder::~ZMediaFinder() = default;
 
 void ZMediaFinder::closeFiles() {
     sIndexFile.Close();
@@ -102,10 +67,49 @@ int32_t ZMediaFinder::search(const std::string& sText, int nFrom) {
     return MoveTo(FindTitle(sText, nFrom, Match::START));
 }
 
+bool ZMediaFinder::init(const std::string& sPath) {
+    *this = ZMediaFinder();
+    sBasePath = sPath;
+    if (sBasePath.ends_with(INDEX_EXTENSION))
+        sBasePath.resize(sBasePath.size() - INDEX_EXTENSION.size());
+    bEnabled = true;
+
+    std::vector<std::string> asLines;
+    if (openFiles())
+        asLines = ReadLines(sIndexFile);
+    bEnabled = !asLines.empty() && ReadHeadings(asLines.front());
+    if (bEnabled) {
+        asLines.erase(asLines.begin());
+        asEntries = std::move(asLines);
+    }
+    return bEnabled;
+}
+
+bool ZMediaFinder::openFiles() {
+    return bEnabled && sIndexFile.Open(sBasePath + std::string(INDEX_EXTENSION), ZFile::MODE_READ,
+                                       ZFile::PERMIT_READ_WRITE);
+}
+
 const char* ZMediaFinder::getChar(int nColumn) const {
     if (nColumn < 0 || nColumn >= std::ssize(asCurrentEntry))
         return nullptr;
     return asCurrentEntry[nColumn].c_str();
+}
+
+const char* ZMediaFinder::getTitle() const {
+    return getChar(nTitleColumn);
+}
+
+const char* ZMediaFinder::getMediaDescriptor() const {
+    return getChar(nDescriptorColumn);
+}
+
+const char* ZMediaFinder::getDbTag() const {
+    return getChar(nTagColumn);
+}
+
+const char* ZMediaFinder::getAnchor() const {
+    return getChar(nAnchorColumn);
 }
 
 int32_t ZMediaFinder::FindUID(int32_t lUId) const {
@@ -130,6 +134,27 @@ int32_t ZMediaFinder::MoveTo(int32_t lIndex) {
     setIndex(lIndex);
     return lIndex;
 }
+
+bool ZMediaFinder::ReadHeadings(const std::string& sLine) {
+    const std::vector<std::string> asHeadings = SplitColumns(Platform::ToLowerAscii(sLine));
+    const auto FindColumn = [&](std::string_view sHeading) {
+        const auto sFound = std::ranges::find(asHeadings, sHeading);
+        return sFound == asHeadings.end() ? NO_COLUMN
+                                          : static_cast<int>(sFound - asHeadings.begin());
+    };
+
+    nColumns = asHeadings.size();
+    nUIdColumn = FindColumn("uid");
+    nTitleColumn = FindColumn("title");
+    nDescriptorColumn = FindColumn("md");
+    nTagColumn = FindColumn("tag");
+    nAnchorColumn = FindColumn("anchor");
+    return nUIdColumn != NO_COLUMN && nTitleColumn != NO_COLUMN;
+}
+
+ZEnhancedMediaFinder::ZEnhancedMediaFinder() = default;
+ZEnhancedMediaFinder::ZEnhancedMediaFinder(const ZEnhancedMediaFinder&) = default;
+ZEnhancedMediaFinder& ZEnhancedMediaFinder::operator=(const ZEnhancedMediaFinder&) = default;
 
 void ZEnhancedMediaFinder::closeFiles() {
     imposeIndexState(TEindexState::CLOSED);

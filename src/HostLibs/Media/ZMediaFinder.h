@@ -13,16 +13,16 @@ class ARTICLE_API ZMediaFinder {
 public:
     static constexpr int32_t NOT_FOUND = -1;
 
-    ZMediaFinder() = default;
-    ZMediaFinder(const ZMediaFinder&) = default;
-    ZMediaFinder& operator=(const ZMediaFinder&) = default;
+    ZMediaFinder();
+    ZMediaFinder(const ZMediaFinder&);
+    ZMediaFinder& operator=(const ZMediaFinder&);
 
     virtual void closeFiles();
     [[nodiscard]] virtual int32_t getCount();
     virtual bool setIndex(int32_t lIndex);
     /// The first entry from nFrom on whose title begins with the text, without regard to case.
     virtual int32_t search(const std::string& sText, int nFrom);
-    virtual ~ZMediaFinder() = default;
+    virtual ~ZMediaFinder();
 
     /// Reads the index at that path, given with or without its ".NMS". True when it is usable.
     bool init(const std::string& sPath);
@@ -31,10 +31,10 @@ public:
 
     /// These are null without a current entry, or when the index has no such column.
     [[nodiscard]] const char* getChar(int nColumn) const;
-    [[nodiscard]] const char* getTitle() const { return getChar(nTitleColumn); }
-    [[nodiscard]] const char* getMediaDescriptor() const { return getChar(nDescriptorColumn); }
-    [[nodiscard]] const char* getDbTag() const { return getChar(nTagColumn); }
-    [[nodiscard]] const char* getAnchor() const { return getChar(nAnchorColumn); }
+    [[nodiscard]] const char* getTitle() const;
+    [[nodiscard]] const char* getMediaDescriptor() const;
+    [[nodiscard]] const char* getDbTag() const;
+    [[nodiscard]] const char* getAnchor() const;
 
 protected:
     enum class Match { START, WHOLE };
@@ -66,6 +66,10 @@ private:
 /// A finder that also searches by id and by whole title.
 class ARTICLE_API ZEnhancedMediaFinder : public ZMediaFinder {
 public:
+    ZEnhancedMediaFinder();
+    ZEnhancedMediaFinder(const ZEnhancedMediaFinder&);
+    ZEnhancedMediaFinder& operator=(const ZEnhancedMediaFinder&);
+
     void closeFiles() override;
     using ZMediaFinder::search;
 

@@ -41,6 +41,31 @@ ZMediaHdr96Rdr::ZMediaHdr96Rdr(ZFile* _psFile, int32_t _lOffset) {
         Read(*_psFile, _lOffset);
 }
 
+ZMediaHdr96Rdr::ZMediaHdr96Rdr(const ZMediaHdr96Rdr&) = default;
+ZMediaHdr96Rdr& ZMediaHdr96Rdr::operator=(const ZMediaHdr96Rdr&) = default;
+
+bool ZMediaHdr96Rdr::isOk() const {
+    return bOk;
+}
+
+bool ZMediaHdr96Rdr::getMediaStorageLocation(std::string& sFile, int32_t& lOffset) const {
+    if (sContentFile.empty())
+        return false;
+    sFile = sContentFile;
+    lOffset = lContentOffset;
+    return true;
+}
+
+int32_t ZMediaHdr96Rdr::getMediaSize() const {
+    return lContentSize;
+}
+
+std::unique_ptr<ZArticleTextChunk> ZMediaHdr96Rdr::getTitle() const {
+    if (sTitle.empty())
+        return nullptr;
+    return std::make_unique<ZArticleTextChunk>(ZArticleTextChunk{sTitle});
+}
+
 void ZMediaHdr96Rdr::Read(ZFile& sFile, int32_t lOffset) {
     const ZCmdLine sFields(ReadLineAt(sFile, lOffset));
     const std::string sName = sFields.GetValue("file");
@@ -63,18 +88,4 @@ void ZMediaHdr96Rdr::Read(ZFile& sFile, int32_t lOffset) {
     sContentFile = sPath;
     lContentOffset = lSize == 0 ? lLength : lStart;
     lContentSize = lSize;
-}
-
-bool ZMediaHdr96Rdr::getMediaStorageLocation(std::string& sFile, int32_t& lOffset) const {
-    if (sContentFile.empty())
-        return false;
-    sFile = sContentFile;
-    lOffset = lContentOffset;
-    return true;
-}
-
-std::unique_ptr<ZArticleTextChunk> ZMediaHdr96Rdr::getTitle() const {
-    if (sTitle.empty())
-        return nullptr;
-    return std::make_unique<ZArticleTextChunk>(ZArticleTextChunk{sTitle});
 }

@@ -19,20 +19,33 @@ std::unique_ptr<ZMediaLocation> LocateIn(const ZDBInfo* psDatabase,
         return nullptr;
 
     for (const Record& sRecord : *asRecords) {
-        if (GetDescriptor(sRecord.sFields) == sDescriptor) {
-            return std::make_unique<ZMediaLocation>(
-                ZMediaLocation{psDatabase->getTag(), psDatabase->getName(), sDescriptor, lUId,
-                               psDatabase->getMediaHeader(), sRecord.lOffset});
-        }
+        if (GetDescriptor(sRecord.sFields) != sDescriptor)
+            continue;
+        auto psLocation = std::make_unique<ZMediaLocation>();
+        psLocation->sTag = psDatabase->getTag();
+        psLocation->sDatabase = psDatabase->getName();
+        psLocation->sDescriptor = sDescriptor;
+        psLocation->lUId = lUId;
+        psLocation->sHeaderFile = psDatabase->getMediaHeader();
+        psLocation->lHeaderOffset = sRecord.lOffset;
+        return psLocation;
     }
     return nullptr;
 }
 
 } // namespace
 
+ZMediaLocation::ZMediaLocation(const ZMediaLocation&) = default;
+ZMediaLocation& ZMediaLocation::operator=(const ZMediaLocation&) = default;
+ZMediaLocation::~ZMediaLocation() = default;
+
 bool ZMediaLocation::operator==(const ZMediaLocation& sOther) const {
     return sDatabase == sOther.sDatabase && sDescriptor == sOther.sDescriptor &&
            lUId == sOther.lUId;
+}
+
+bool ZMediaLocation::operator!=(const ZMediaLocation& sOther) const {
+    return !(*this == sOther);
 }
 
 int32_t getMediaUID(const ZCmdLine& sCommand) {

@@ -18,8 +18,14 @@ struct ARTICLE_API ZMediaLocation {
     std::string sHeaderFile;
     int32_t lHeaderOffset = 0;
 
+    ZMediaLocation() = default;
+    ZMediaLocation(const ZMediaLocation&);
+    ZMediaLocation& operator=(const ZMediaLocation&);
+    ~ZMediaLocation();
+
     /// Whether both name the same piece of media.
     bool operator==(const ZMediaLocation& sOther) const;
+    bool operator!=(const ZMediaLocation& sOther) const;
 };
 
 /// The media that a command names by "uid" (or "seqnum"), "md" (default "ART") and "tag" or "db".

@@ -19,6 +19,8 @@ std::string ReadTypeCommand(const ZMediaDescriptor& sDescriptor, const ZDBTag* p
 
 } // namespace
 
+ZMediaType::ZMediaType() = default;
+
 ZMediaType::ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag)
     : sDescriptor(std::move(_sDescriptor)), sCommand(ReadTypeCommand(sDescriptor, _psTag)),
       psTag(_psTag), psDatabase(_psTag ? _psTag->psDatabase : nullptr) {
@@ -26,4 +28,40 @@ ZMediaType::ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag)
     sCommand.FindFirst(sEntryName, sUnusedValue);
     sCommand.GetValue("refis", sReference);
     sCommand.GetIntValue("titlelevel", nTitleLevel);
+}
+
+ZMediaType::ZMediaType(const ZMediaType&) = default;
+ZMediaType& ZMediaType::operator=(const ZMediaType&) = default;
+ZMediaType::~ZMediaType() = default;
+
+bool ZMediaType::IsValid() const {
+    return psDatabase != nullptr;
+}
+
+std::string ZMediaType::GetEntryName() const {
+    return sEntryName;
+}
+
+const ZMediaDescriptor& ZMediaType::getMD() const {
+    return sDescriptor;
+}
+
+const ZCmdLine& ZMediaType::getCmd() const {
+    return sCommand;
+}
+
+ZDBTag* ZMediaType::getDBTag() const {
+    return psTag;
+}
+
+ZDBInfo* ZMediaType::getDBInfo() const {
+    return psDatabase;
+}
+
+const std::string& ZMediaType::getRefIs() const {
+    return sReference;
+}
+
+int ZMediaType::getTitleLevel() const {
+    return nTitleLevel;
 }

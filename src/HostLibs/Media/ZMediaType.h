@@ -12,21 +12,24 @@ struct ZDBTag;
 /// How the host shows one kind of media of one database.
 class ARTICLE_API ZMediaType {
 public:
-    ZMediaType() = default;
+    ZMediaType();
     /// Reads the kind's line in the section "MediaTypes:<tag>" of the default profile, or else in
     /// "MediaTypes". The tag may be null.
     ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag);
+    ZMediaType(const ZMediaType&);
+    ZMediaType& operator=(const ZMediaType&);
+    ~ZMediaType();
 
-    [[nodiscard]] bool IsValid() const { return psDatabase != nullptr; }
+    [[nodiscard]] bool IsValid() const;
 
     /// The first word of the host command that shows such media.
-    [[nodiscard]] std::string GetEntryName() const { return sEntryName; }
-    [[nodiscard]] const ZMediaDescriptor& getMD() const { return sDescriptor; }
-    [[nodiscard]] const ZCmdLine& getCmd() const { return sCommand; }
-    [[nodiscard]] ZDBTag* getDBTag() const { return psTag; }
-    [[nodiscard]] ZDBInfo* getDBInfo() const { return psDatabase; }
-    [[nodiscard]] const std::string& getRefIs() const { return sReference; }
-    [[nodiscard]] int getTitleLevel() const { return nTitleLevel; }
+    [[nodiscard]] std::string GetEntryName() const;
+    [[nodiscard]] const ZMediaDescriptor& getMD() const;
+    [[nodiscard]] const ZCmdLine& getCmd() const;
+    [[nodiscard]] ZDBTag* getDBTag() const;
+    [[nodiscard]] ZDBInfo* getDBInfo() const;
+    [[nodiscard]] const std::string& getRefIs() const;
+    [[nodiscard]] int getTitleLevel() const;
 
 private:
     std::string sEntryName;

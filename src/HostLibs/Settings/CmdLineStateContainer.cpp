@@ -2,6 +2,18 @@
 
 #include "HostLibs/Settings/Escapes.h"
 
+CmdLineStateContainer::CmdLineStateContainer() = default;
+
+CmdLineStateContainer::CmdLineStateContainer(const ZCmdLine& _sCmdLine) : sCmdLine(_sCmdLine) {}
+
+CmdLineStateContainer::CmdLineStateContainer(const CmdLineStateContainer&) = default;
+CmdLineStateContainer& CmdLineStateContainer::operator=(const CmdLineStateContainer&) = default;
+CmdLineStateContainer::~CmdLineStateContainer() = default;
+
+ZCmdLine& CmdLineStateContainer::GetCmdLine() {
+    return sCmdLine;
+}
+
 void CmdLineStateContainer::Write(const std::string& sValue) {
     WriteEntry(QuoteIfNeeded(sValue));
 }
@@ -24,6 +36,8 @@ void CmdLineStateContainer::GoToParentLevel() {
 void CmdLineStateContainer::MoveToLevel() {
     sLevelNames.push_back(GetEntryName());
 }
+
+void CmdLineStateContainer::_RemoveLevel() {}
 
 std::string CmdLineStateContainer::GetEntryName() const {
     return EscapeKey(GetKeyName());

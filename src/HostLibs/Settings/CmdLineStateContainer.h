@@ -10,11 +10,14 @@
 /// `Window=[Width=640 Title="A b"]`.
 class ARTICLE_API CmdLineStateContainer : public StateContainer {
 public:
-    CmdLineStateContainer() = default;
-    explicit CmdLineStateContainer(const ZCmdLine& _sCmdLine) : sCmdLine(_sCmdLine) {}
+    CmdLineStateContainer();
+    explicit CmdLineStateContainer(const ZCmdLine& _sCmdLine);
+    CmdLineStateContainer(const CmdLineStateContainer&);
+    CmdLineStateContainer& operator=(const CmdLineStateContainer&);
+    ~CmdLineStateContainer() override;
 
     /// Holds all that has been written, whichever level is current.
-    [[nodiscard]] ZCmdLine& GetCmdLine() { return sCmdLine; }
+    [[nodiscard]] ZCmdLine& GetCmdLine();
 
 protected:
     void Write(const std::string& sValue) override;
@@ -22,7 +25,7 @@ protected:
     void CreateLevel() override;
     void GoToParentLevel() override;
     void MoveToLevel() override;
-    void _RemoveLevel() override {}
+    void _RemoveLevel() override;
 
 private:
     [[nodiscard]] std::string GetEntryName() const;

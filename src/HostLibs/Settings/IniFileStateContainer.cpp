@@ -15,6 +15,13 @@ constexpr const char* LEVEL_NAMED_LIKE_TOP = "%64efault";
 
 } // namespace
 
+IniFileStateContainer::IniFileStateContainer(const std::string& _sFile)
+    : sProfile(_sFile.c_str()) {}
+
+IniFileStateContainer::IniFileStateContainer(const IniFileStateContainer&) = default;
+IniFileStateContainer& IniFileStateContainer::operator=(const IniFileStateContainer&) = default;
+IniFileStateContainer::~IniFileStateContainer() = default;
+
 // The names come from the section headers themselves, so there is no list that could be damaged.
 bool IniFileStateContainer::ListKeyNames(std::vector<std::string>& sNames) {
     sNames.clear();
@@ -38,10 +45,8 @@ std::string IniFileStateContainer::GetValue() {
     return UnescapeValue(sProfile.Get(GetValueSection(), EscapeKey(GetKeyName()).c_str(), ""));
 }
 
-void IniFileStateContainer::AppendKeyToSection() {
-    sParentLengths.push_back(sSection.size());
-    if (!GetKeyName().empty())
-        sSection = GetInnerSection();
+void IniFileStateContainer::CreateLevel() {
+    AppendKeyToSection();
 }
 
 void IniFileStateContainer::GoToParentLevel() {
@@ -49,6 +54,10 @@ void IniFileStateContainer::GoToParentLevel() {
         return;
     sSection.resize(sParentLengths.back());
     sParentLengths.pop_back();
+}
+
+void IniFileStateContainer::MoveToLevel() {
+    AppendKeyToSection();
 }
 
 void IniFileStateContainer::_RemoveLevel() {
@@ -59,6 +68,20 @@ void IniFileStateContainer::_RemoveLevel() {
     sProfile.RemoveSection(sLevel.c_str());
     for (const std::string& sInner : sProfile.GetSectionNames(sLevel + LEVEL_SEPARATOR))
         sProfile.RemoveSection(sInner.c_str());
+}
+
+void IniFileStateContainer::BeginChanges() {
+    sProfile.BeginChanges();
+}
+
+void IniFileStateContainer::EndChanges() {
+    sProfile.EndChanges();
+}
+
+void IniFileStateContainer::AppendKeyToSection() {
+    sParentLengths.push_back(sSection.size());
+    if (!GetKeyName().empty())
+        sSection = GetInnerSection();
 }
 
 const char* IniFileStateContainer::GetValueSection() const {

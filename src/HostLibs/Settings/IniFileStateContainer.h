@@ -12,19 +12,22 @@
 /// a value has been written in it or beneath it. docs/formats/profiles.md gives the layout.
 class ARTICLE_API IniFileStateContainer : public StateContainer {
 public:
-    explicit IniFileStateContainer(const std::string& _sFile) : sProfile(_sFile.c_str()) {}
+    explicit IniFileStateContainer(const std::string& _sFile);
+    IniFileStateContainer(const IniFileStateContainer&);
+    IniFileStateContainer& operator=(const IniFileStateContainer&);
+    ~IniFileStateContainer() override;
 
     bool ListKeyNames(std::vector<std::string>& sNames) override;
 
 protected:
     void Write(const std::string& sValue) override;
     [[nodiscard]] std::string GetValue() override;
-    void CreateLevel() override { AppendKeyToSection(); }
+    void CreateLevel() override;
     void GoToParentLevel() override;
-    void MoveToLevel() override { AppendKeyToSection(); }
+    void MoveToLevel() override;
     void _RemoveLevel() override;
-    void BeginChanges() override { sProfile.BeginChanges(); }
-    void EndChanges() override { sProfile.EndChanges(); }
+    void BeginChanges() override;
+    void EndChanges() override;
 
     /// Makes the level that the current key names the current section.
     void AppendKeyToSection();

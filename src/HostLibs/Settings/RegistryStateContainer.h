@@ -18,13 +18,13 @@ public:
 
     /// The copy shares the open key, and starts with an empty current key.
     RegistryStateContainer(const RegistryStateContainer& sOther);
-    RegistryStateContainer& operator=(const RegistryStateContainer&) = default;
-    ~RegistryStateContainer() override = default;
+    RegistryStateContainer& operator=(const RegistryStateContainer&);
+    ~RegistryStateContainer() override;
 
     bool ListKeyNames(std::vector<std::string>& sNames) override;
 
     /// The current level's HKEY, or null. It is closed when the container leaves the level.
-    [[nodiscard]] HKEY__* GetKey() const { return psOpenKey.get(); }
+    [[nodiscard]] HKEY__* GetKey() const;
 
 protected:
     void Write(const std::string& sValue) override;
@@ -32,7 +32,7 @@ protected:
     void CreateLevel() override;
     void GoToParentLevel() override;
     void MoveToLevel() override;
-    void _RemoveLevel() override {}
+    void _RemoveLevel() override;
 
     void OpenPath();
     void CreatePath();

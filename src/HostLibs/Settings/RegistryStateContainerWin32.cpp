@@ -24,6 +24,9 @@ RegistryStateContainer::RegistryStateContainer(const RegistryStateContainer& sOt
     *this << ZKey();
 }
 
+RegistryStateContainer& RegistryStateContainer::operator=(const RegistryStateContainer&) = default;
+RegistryStateContainer::~RegistryStateContainer() = default;
+
 bool RegistryStateContainer::ListKeyNames(std::vector<std::string>& sNames) {
     // A key's name has at most 255 characters, of up to three bytes each.
     constexpr DWORD NAME_ROOM = 768;
@@ -35,6 +38,10 @@ bool RegistryStateContainer::ListKeyNames(std::vector<std::string>& sNames) {
             return nStatus == ERROR_NO_MORE_ITEMS;
         sNames.emplace_back(acName.data());
     }
+}
+
+HKEY__* RegistryStateContainer::GetKey() const {
+    return psOpenKey.get();
 }
 
 void RegistryStateContainer::Write(const std::string& sValue) {
@@ -76,6 +83,8 @@ void RegistryStateContainer::MoveToLevel() {
     AppendKeyToPath();
     OpenPath();
 }
+
+void RegistryStateContainer::_RemoveLevel() {}
 
 void RegistryStateContainer::OpenPath() {
     HKEY hKey = nullptr;

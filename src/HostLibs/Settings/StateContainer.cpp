@@ -19,11 +19,14 @@ Unsigned ParseUnsigned(const std::string& sText) {
 
 } // namespace
 
+StateContainer::StateContainer() = default;
+StateContainer::StateContainer(const StateContainer&) = default;
+StateContainer& StateContainer::operator=(const StateContainer&) = default;
+StateContainer::~StateContainer() = default;
+
 bool StateContainer::ListKeyNames(std::vector<std::string>& /*sNames*/) {
     return false;
 }
-
-StateContainer::~StateContainer() = default;
 
 StateContainer& StateContainer::operator<<(const ZKey& sKey) {
     sCurrentKey = sKey;

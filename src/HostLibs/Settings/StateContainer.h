@@ -32,9 +32,9 @@ public:
         StateContainer& sContainer;
     };
 
-    StateContainer() = default;
-    StateContainer(const StateContainer&) = default;
-    StateContainer& operator=(const StateContainer&) = default;
+    StateContainer();
+    StateContainer(const StateContainer&);
+    StateContainer& operator=(const StateContainer&);
 
     /// Gives the names of the levels inside the current one; false when the form cannot tell.
     virtual bool ListKeyNames(std::vector<std::string>& sNames);

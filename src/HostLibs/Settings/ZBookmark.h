@@ -5,30 +5,26 @@
 #include "Platform/Export.h"
 
 #include <string>
-#include <utility>
 
 /// A named command that takes the reader back to a place.
 class ARTICLE_API ZBookmark {
 public:
-    ZBookmark() = default;
-    explicit ZBookmark(std::string _sCommand) : sCommand(std::move(_sCommand)) {}
-    ZBookmark(std::string _sName, std::string _sCommand)
-        : sName(std::move(_sName)), sCommand(std::move(_sCommand)) {}
-    ZBookmark(const ZBookmark&) = default;
-    ZBookmark& operator=(const ZBookmark&) = default;
+    ZBookmark();
+    explicit ZBookmark(std::string _sCommand);
+    ZBookmark(std::string _sName, std::string _sCommand);
+    ZBookmark(const ZBookmark&);
+    ZBookmark& operator=(const ZBookmark&);
     virtual ~ZBookmark();
 
-    void SetMediaDescriptor(const ZMediaDescriptor& sNewDescriptor) {
-        sDescriptor = sNewDescriptor;
-    }
-    [[nodiscard]] ZMediaDescriptor GetMediaDescriptor() const { return sDescriptor; }
-    [[nodiscard]] std::string GetMediaDescriptorString() const { return sDescriptor.getName(); }
+    void SetMediaDescriptor(const ZMediaDescriptor& sNewDescriptor);
+    [[nodiscard]] ZMediaDescriptor GetMediaDescriptor() const;
+    [[nodiscard]] std::string GetMediaDescriptorString() const;
 
-    void SetName(const std::string& sNewName) { sName = sNewName; }
-    [[nodiscard]] std::string GetName() const { return sName; }
+    void SetName(const std::string& sNewName);
+    [[nodiscard]] std::string GetName() const;
 
-    void SetCommand(const std::string& sNewCommand) { sCommand = sNewCommand; }
-    [[nodiscard]] std::string GetCommand() const { return sCommand; }
+    void SetCommand(const std::string& sNewCommand);
+    [[nodiscard]] std::string GetCommand() const;
 
 private:
     ZMediaDescriptor sDescriptor;

@@ -3,19 +3,21 @@
 #include "Platform/Export.h"
 
 #include <string>
-#include <utility>
 
 /// The name of a value or of a level in a StateContainer.
 class ARTICLE_API ZKey {
 public:
-    ZKey() = default;
-    explicit ZKey(const char* _pszName) : sName(_pszName ? _pszName : "") {}
-    explicit ZKey(std::string _sName) : sName(std::move(_sName)) {}
+    ZKey();
+    explicit ZKey(const char* _pszName);
+    explicit ZKey(std::string _sName);
+    ZKey(const ZKey&);
+    ZKey& operator=(const ZKey&);
+    ~ZKey();
 
-    [[nodiscard]] std::string GetName() const { return sName; }
+    [[nodiscard]] std::string GetName() const;
 
 protected:
-    void Copy(const ZKey& sOther) { sName = sOther.sName; }
+    void Copy(const ZKey& sOther);
 
 private:
     std::string sName;

@@ -35,6 +35,10 @@ bool IsTrue(std::string_view sValue) {
 
 ZProf::ZProf(const char* pszFile) : psNamedFile(pszFile ? ProfileFile::Share(pszFile) : nullptr) {}
 
+ZProf::ZProf(const ZProf&) = default;
+ZProf& ZProf::operator=(const ZProf&) = default;
+ZProf::~ZProf() = default;
+
 void ZProf::Refresh() {
     ProfileFile::RefreshAll();
 }

@@ -26,6 +26,9 @@ class ARTICLE_API ZProf {
 public:
     /// Null selects the host's default profile (see SetHostPaths).
     explicit ZProf(const char* pszFile = nullptr);
+    ZProf(const ZProf&);
+    ZProf& operator=(const ZProf&);
+    ~ZProf();
 
     /// Makes the next read of each profile see what has changed on the disk.
     static void Refresh();

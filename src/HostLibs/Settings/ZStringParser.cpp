@@ -8,6 +8,10 @@
 ZStringParser::ZStringParser(std::string _sSource, std::string _sDelimiters, bool _bKeepEmpty)
     : sSource(std::move(_sSource)), sDelimiters(std::move(_sDelimiters)), bKeepEmpty(_bKeepEmpty) {}
 
+ZStringParser::ZStringParser(const ZStringParser&) = default;
+ZStringParser& ZStringParser::operator=(const ZStringParser&) = default;
+ZStringParser::~ZStringParser() = default;
+
 std::string* ZStringParser::GetCurrent(const char* pszDefault) {
     if (eState == State::BEFORE_FIRST)
         Advance();

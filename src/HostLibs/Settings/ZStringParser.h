@@ -12,6 +12,9 @@ public:
     /// empty tokens are passed over, so "1, 2" split at ", " gives "1" and "2". An empty source
     /// has no token either way.
     ZStringParser(std::string _sSource, std::string _sDelimiters, bool _bKeepEmpty = false);
+    ZStringParser(const ZStringParser&);
+    ZStringParser& operator=(const ZStringParser&);
+    ~ZStringParser();
 
     /// The token read last, or the first when none was read yet. Without a token: a string holding
     /// pszDefault, or null when that is null. The string lasts until the next call.

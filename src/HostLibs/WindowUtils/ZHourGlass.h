@@ -7,6 +7,6 @@ class ARTICLE_API ZHourGlass {
 public:
     ZHourGlass();
     ZHourGlass(const ZHourGlass&) : ZHourGlass() {}
-    ZHourGlass& operator=(const ZHourGlass&) = default;
+    ZHourGlass& operator=(const ZHourGlass&);
     ~ZHourGlass(); // NOLINT(performance-trivially-destructible): not so on Windows
 };

@@ -30,6 +30,9 @@ const ZIcon* FindByName(const std::string& sName) {
 
 } // namespace
 
+ZIcon::ZIcon(std::string _sKey, const Zdib& _sSmall, const Zdib& _sLarge)
+    : sKey(std::move(_sKey)), sSmall{_sSmall, nullptr}, sLarge{_sLarge, nullptr} {}
+
 const ZIcon* ZIcon::Find(const std::string& sCommand) {
     const ZCmdLine sFields(sCommand);
     std::string sFirstWord;
@@ -43,8 +46,13 @@ const ZIcon* ZIcon::Find(const std::string& sCommand) {
     return nullptr;
 }
 
-ZIcon::ZIcon(std::string _sKey, const Zdib& _sSmall, const Zdib& _sLarge)
-    : sKey(std::move(_sKey)), sSmall{_sSmall, nullptr}, sLarge{_sLarge, nullptr} {}
+const std::string& ZIcon::GetKey() const {
+    return sKey;
+}
+
+const Zdib& ZIcon::GetIcon(SizeKind eKind) const {
+    return GetForm(eKind).sImage;
+}
 
 ZIcon::Size ZIcon::GetSize(SizeKind eKind) const {
     return {GetIcon(eKind).width(), GetIcon(eKind).height()};

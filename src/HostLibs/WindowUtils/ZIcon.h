@@ -27,8 +27,8 @@ public:
     ZIcon(std::string _sKey, const Zdib& _sSmall, const Zdib& _sLarge);
 
     /// The name under which the icon was found.
-    [[nodiscard]] const std::string& GetKey() const { return sKey; }
-    [[nodiscard]] const Zdib& GetIcon(SizeKind eKind) const { return GetForm(eKind).sImage; }
+    [[nodiscard]] const std::string& GetKey() const;
+    [[nodiscard]] const Zdib& GetIcon(SizeKind eKind) const;
     [[nodiscard]] Size GetSize(SizeKind eKind) const;
     /// A monochrome bitmap that is white where the icon has its own pixels; null when it can't be
     /// made. The icon keeps it. Exists only on Windows.

@@ -1,0 +1,3 @@
+#include "HostLibs/WindowUtils/ZHourGlass.h"
+
+ZHourGlass& ZHourGlass::operator=(const ZHourGlass&) = default;

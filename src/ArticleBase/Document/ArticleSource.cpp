@@ -10,8 +10,6 @@
 #include "HostLibs/Media/ZMediaLocation.h"
 #include "Platform/Text.h"
 
-#include <utility>
-
 namespace {
 
 ZMediaHdr96Rdr ReadHeader(const ZMediaLocation& sLocation) {
@@ -43,33 +41,30 @@ ArticleSource::~ArticleSource() = default;
 
 ArticleSource ArticleSource::FromCommand(const ZCmdLine& sCommand) {
     ArticleSource sSource;
-    if (sCommand.GetValue("file", sSource.sFileName)) {
-        sCommand.GetLongValue("offset", sSource.lOffset);
-        sCommand.GetLongValue("size", sSource.lSize);
-        sSource.lUId = getMediaUID(sCommand);
-        return sSource;
-    }
+    if (!sCommand.GetValue("file", sSource.sFileName))
+        return FromDatabase(sCommand);
 
-    sSource = FromLocation(locateMedia(sCommand));
-    if (sSource.psLocation && sSource.sTitle.empty())
-        sSource.sTitle = FindTitleInIndex(sSource.psLocation->sDatabase, sSource.lUId);
+    sCommand.GetLongValue("offset", sSource.lOffset);
+    sCommand.GetLongValue("size", sSource.lSize);
+    sSource.lUId = getMediaUID(sCommand);
     return sSource;
 }
 
-ArticleSource ArticleSource::FromLocation(std::unique_ptr<ZMediaLocation> psFound) {
-    if (!psFound)
-        return {};
-
+ArticleSource ArticleSource::FromDatabase(const ZCmdLine& sCommand) {
     ArticleSource sSource;
-    const ZMediaHdr96Rdr sHeader = ReadHeader(*psFound);
+    sSource.psLocation = locateMedia(sCommand);
+    if (!sSource.psLocation)
+        return {};
+    const ZMediaHdr96Rdr sHeader = ReadHeader(*sSource.psLocation);
     if (!sHeader.getMediaStorageLocation(sSource.sFileName, sSource.lOffset))
         return {};
 
     sSource.lSize = sHeader.getMediaSize();
-    sSource.lUId = psFound->lUId;
+    sSource.lUId = getMediaUID(sCommand);
     if (const auto psTitle = sHeader.getTitle())
         sSource.sTitle = HTMLToANSIConverter().Convert(psTitle->sText);
-    sSource.psLocation = std::move(psFound);
+    if (sSource.sTitle.empty())
+        sSource.sTitle = FindTitleInIndex(sSource.psLocation->sDatabase, sSource.lUId);
     return sSource;
 }
 

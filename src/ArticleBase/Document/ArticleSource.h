@@ -23,10 +23,6 @@ public:
     /// The stretch that the command's "file" names, or else the article that it locates.
     [[nodiscard]] static ArticleSource FromCommand(const ZCmdLine& sCommand);
 
-    /// The markup that the location's header describes. Null stands for an article that was not
-    /// found.
-    [[nodiscard]] static ArticleSource FromLocation(std::unique_ptr<ZMediaLocation> psFound);
-
     /// This road gives neither a title nor a location, and reads to the end of the file.
     [[nodiscard]] static ArticleSource FromUId(const std::string& sDatabase, int32_t lUId,
                                                const ZMediaDescriptor& sMedia);
@@ -48,6 +44,8 @@ public:
     [[nodiscard]] ZMediaLocation* GetLocation() const { return psLocation.get(); }
 
 private:
+    [[nodiscard]] static ArticleSource FromDatabase(const ZCmdLine& sCommand);
+
     std::string sFileName;
     int32_t lOffset = 0;
     /// 0 means up to the end of the file.

@@ -1,12 +1,10 @@
 #include "ArticleBase/Document/TableOfContents.h"
 
-#include "ArticleBase/Document/ArticleSource.h"
 #include "ArticleBase/Document/CommandStrings.h"
 #include "ArticleBase/Markup/HTMLParser.h"
 #include "ArticleBase/Markup/HTMLToANSIConverter.h"
 #include "ArticleBase/Markup/ListTags.h"
-#include "ArticleBase/Style/NamedCharTable.h"
-#include "HostLibs/Media/ZDBConfig.h"
+#include "ArticleBase/Markup/PlainText.h"
 #include "HostLibs/Media/ZMediaLocation.h"
 #include "HostLibs/Settings/ZProf.h"
 
@@ -49,16 +47,9 @@ std::string MakeName(const TOCItemTag& sEntry, int nSpacePerLevel) {
 } // namespace
 
 ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
-    int32_t lUId = 0;
-    if (!sCommand.GetLongValue("uid", lUId) || lUId == 0)
-        return nullptr;
-
-    const ArticleSource sSource = ArticleSource::FromLocation(locateMedia(sCommand));
-    const ZMediaLocation* psLocation = sSource.GetLocation();
-    if (!psLocation || !ZDBConfig::GetDB(psLocation->sDatabase))
-        return nullptr;
-    const auto psParser = sSource.CreateParser(NamedCharTable::GetInstance());
-    if (!psParser)
+    const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand.GetCommand());
+    const std::unique_ptr<ZMediaLocation> psLocation = locateMedia(sCommand);
+    if (!psParser || !psLocation)
         return nullptr;
 
     const int nSpacePerLevel =
@@ -67,7 +58,7 @@ ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
     for (const TOCItemTag* psEntry : ReadOutline(*psParser)) {
         psList->push_back(new ZBookmark(
             MakeName(*psEntry, nSpacePerLevel),
-            CommandStrings::OpenArticle(psLocation->sTag, lUId, psEntry->GetAnchor())));
+            CommandStrings::OpenArticle(psLocation->sTag, psLocation->lUId, psEntry->GetAnchor())));
     }
     return psList->empty() ? nullptr : psList.release();
 }

@@ -17,7 +17,7 @@
 class ArticleFixture : public testing::Test {
 protected:
     static constexpr int32_t LINE = TestViewport::LINE_HEIGHT;
-    static constexpr ItemSize VIEW{40 * TestViewport::CHAR_WIDTH, 5 * LINE};
+    static constexpr ItemSize VIEW{40 * TestViewport::CHARACTER_WIDTH, 5 * LINE};
     static constexpr int32_t UID = 7;
 
     using Article = std::unique_ptr<TestArticle>;

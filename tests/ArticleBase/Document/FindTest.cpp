@@ -23,7 +23,8 @@ protected:
 };
 
 TEST_F(Find, GoesThroughAllSectionsFromTheViewAndWraps) {
-    const Article psArticle = Show(MakeMarkup({"w0x2", "w1x8", "w2x1", "w2x1", "w3x8"}), "anchor=s2");
+    const Article psArticle =
+        Show(MakeMarkup({"w0x2", "w1x8", "w2x1", "w2x1", "w3x8"}), "anchor=s2");
     for (const char* pszLine : {"w2x1", "w3x8", "w0x2", "w1x8", "w2x1"})
         EXPECT_EQ(FindEbb(*psArticle), pszLine);
 }
@@ -52,7 +53,9 @@ TEST_F(Find, ForgetsTheLastHitWhenItsLineIsFreed) {
     const Article psArticle = Show(MakeMarkup({"w1x4"}));
     TestViewport sPrinter(*psArticle->GetStyleSheet());
     const std::function<void()> asDiscards[] = {
-        [&] { psArticle->Resize({200, VIEW.cy}); },
+        [&] {
+            psArticle->Resize({200, VIEW.cy});
+        },
         [&] { psArticle->SetFontSize(ZArticleFont::LARGE); },
         [&] { const PrintLayout sLayout(*psArticle, sPrinter); },
         [&] { psArticle->Navigate(ZCmdLine(sDatabase.AddArticle(8, MakeMarkup({"w1x4"})))); },

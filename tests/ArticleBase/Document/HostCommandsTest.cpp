@@ -27,7 +27,7 @@ TEST_F(HostCommands, CarryTheSelection) {
 TEST_F(HostCommands, AskForRelatedItemsAndContents) {
     const Article psTitled = Open(sDatabase.AddArticle(UID, "text", "Tides"));
     const Article psUntitled = Open(sDatabase.AddArticle(8, "text"));
-    TestArticle sById(TestDatabase::NAME, UID, "ART");
+    TestArticle sById(TestDatabase::NAME, UID, ZMediaDescriptor("ART"));
     TestArticle sFromText("text", 0);
     for (TestArticle* psArticle : {psTitled.get(), psUntitled.get(), &sById, &sFromText}) {
         psArticle->ShowRelatedItems(psArticle == psUntitled.get());

@@ -1,6 +1,6 @@
-#include "ArticleFixture.h"
 #include "ArticleBase/Foundation/ArtAllocator.h"
 #include "ArticleBase/Foundation/BufferData.h"
+#include "ArticleFixture.h"
 #include "HostLibs/Files/ZCmdLine.h"
 #include "support/BmpWriter.h"
 
@@ -84,7 +84,8 @@ TEST_F(Loading, TheOutlineDecidesWhatIsShown) {
         {"<TXRLI ANCHOR=lost><TXRLI ANCHOR=b>", "", "0|1|2|3"},
         // A section that cannot be made ends the loading on its own side only.
         {"<TXRLI ANCHOR=a><TXRLI ANCHOR=lost><TXRLI ANCHOR=b><TXRLI ANCHOR=c>", "anchor=b", "2|3"},
-        {"<TXRLI ANCHOR=a><TXRLI ANCHOR=b><TXRLI ANCHOR=c><TXRLI ANCHOR=lost>", "anchor=c", "1|2|3"},
+        {"<TXRLI ANCHOR=a><TXRLI ANCHOR=b><TXRLI ANCHOR=c><TXRLI ANCHOR=lost>", "anchor=c",
+         "1|2|3"},
         {"<TXRLI ANCHOR=a><TXRLI ANCHOR=lost>", "anchor=lost", "1|2|3"},
     };
     int32_t lUId = 0;

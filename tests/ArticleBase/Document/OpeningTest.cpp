@@ -32,7 +32,7 @@ TEST_F(Opening, TheIndexGivesTheTitleThatTheHeaderLacks) {
 TEST_F(Opening, AnIdGivesTheTextAlone) {
     sDatabase.AddArticle(UID, "<HTML>tides</HTML>", "Tides");
     sDatabase.AddArticle(8, "after");
-    TestArticle sArticle(TestDatabase::NAME, UID, "ART");
+    TestArticle sArticle(TestDatabase::NAME, UID, ZMediaDescriptor("ART"));
     sArticle.Attach();
 
     EXPECT_EQ(GetLines(sArticle.PaintView()), "tides");
@@ -109,9 +109,9 @@ TEST_F(Opening, ASheetWithoutAPageFormatStillShowsTheText) {
 TEST_F(Opening, StartsAtTheAnchorOrElseTheOffset) {
     sCommand = sDatabase.AddArticle(UID, MakeSections(3, 9));
     const std::pair<const char*, const char*> asCases[] = {
-        {"anchor=s2", "w2x0"},      {"anchor=l1x3", "w1x3"},          {"anchor=nowhere", "w0x0"},
-        {"start=13", "w0x3"},       {"anchor=s1 start=13", "w1x0"},   {"anchor= start=13", "w0x3"},
-        {"start=33", "w0x8"},       {"start=-13", "w0x0"},            {"start=9999", "w0x0"}};
+        {"anchor=s2", "w2x0"}, {"anchor=l1x3", "w1x3"},        {"anchor=nowhere", "w0x0"},
+        {"start=13", "w0x3"},  {"anchor=s1 start=13", "w1x0"}, {"anchor= start=13", "w0x3"},
+        {"start=33", "w0x8"},  {"start=-13", "w0x0"},          {"start=9999", "w0x0"}};
     for (const auto& [pszKeys, pszTop] : asCases)
         EXPECT_EQ(GetTopLine(*Open(sCommand + " " + pszKeys)), pszTop) << pszKeys;
 }
@@ -124,8 +124,9 @@ TEST_F(Opening, AStartOffsetWorksInTheLastLineAndWithoutLines) {
 TEST_F(Opening, FindsAnAnchorAlthoughTheSectionAnchorsAreNotFlagged) {
     const std::string sLong = "<BR>.<BR>.<BR>.<BR>.<BR>.<BR>.<BR>";
     const Article psArticle = Show("<TXROUTLINE><TXRLI ANCHOR=a><TXRLI ANCHOR=b></TXROUTLINE>"
-                                   "<A NAME=a></A>one" + sLong + "<A NAME=b></A>two" + sLong +
-                                   "<A NAME=c></A>three", "anchor=c");
+                                   "<A NAME=a></A>one" +
+                                       sLong + "<A NAME=b></A>two" + sLong + "<A NAME=c></A>three",
+                                   "anchor=c");
     EXPECT_EQ(GetTopLine(*psArticle), "three");
 }
 
@@ -136,8 +137,8 @@ TEST_F(Navigation, WithinTheArticleKeepsTheLayout) {
     const AvCell* psSection = psArticle->GetSectionCell(3);
 
     const std::pair<const char*, const char*> asSteps[] = {
-        {"anchor=l3x4", "w3x4"}, {"anchor=nowhere", "w3x4"}, {"anchor=l5x2", "w5x2"},
-        {"", "w0x0"},            {"start=9", "w0x2"},        {"anchor=s3", "w3x0"}};
+        {"anchor=l3x4", "w3x4"}, {"anchor=nowhere", "w3x4"}, {"anchor=l5x2", "w5x2"}, {"", "w0x0"},
+        {"start=9", "w0x2"},     {"anchor=s3", "w3x0"}};
     for (const auto& [pszKeys, pszTop] : asSteps) {
         psArticle->Navigate(ZCmdLine(sCommand + " " + pszKeys));
         EXPECT_EQ(GetTopLine(*psArticle), pszTop) << pszKeys;
@@ -159,12 +160,14 @@ TEST_F(Navigation, ToAnArticleThatIsNotFoundShowsNothing) {
 
 TEST_F(Navigation, ToAnotherArticlePutsTheSheetsLookBack) {
     const std::string sPaper = sProfile.Write("paper.bmp", MakeBmp(4, 4, 0));
-    const Article psArticle = Show("<BODY BGCOLOR=#FF0000 BACKGROUND=\"" + sPaper + "\">red");
+    const Article psArticle =
+        Show("<BODY BGCOLOR=#FF0000 BACKGROUND=\"file://" + sPaper + "\">red");
     const TestViewport& sSurface = psArticle->GetSurface();
     ASSERT_EQ(sSurface.sBackgroundColor, ZColor(255, 0, 0));
     ASSERT_TRUE(sSurface.sWallpaper);
 
-    psArticle->Navigate(ZCmdLine(sDatabase.AddArticle(8, MakeSections(3, 9), "Next") + " anchor=s1"));
+    psArticle->Navigate(
+        ZCmdLine(sDatabase.AddArticle(8, MakeSections(3, 9), "Next") + " anchor=s1"));
     EXPECT_EQ(GetTopLine(*psArticle), "w1x0");
     EXPECT_EQ(sSurface.sTitle, "Next");
     EXPECT_EQ(sSurface.sBackgroundColor, ZColor(255, 255, 255));
@@ -251,7 +254,8 @@ TEST_F(Dumps, WriteTheSourceTheFactsAndTheMemoryInUse) {
     psArticle->DumpInfo(sProfile.GetPath("info").c_str(), false);
     EXPECT_EQ(sProfile.Read("info"), "Constructing Command: " + sCommand +
                                          "\nArticle Title: Tides\nArticle Id: 7\n"
-                                         "Bytes read from article (uncompressed): " + sSize + "\n");
+                                         "Bytes read from article (uncompressed): " +
+                                         sSize + "\n");
 
     const std::filesystem::path sFormerFolder = std::filesystem::current_path();
     std::filesystem::current_path(sProfile.GetPath());

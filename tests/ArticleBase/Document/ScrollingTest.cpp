@@ -66,7 +66,7 @@ TEST_F(Scrolling, DoesNothingBeforeTheFirstPaintInEitherMode) {
 }
 
 TEST_F(Scrolling, TheBarsFollowTheContent) {
-    const Article psArticle = Show(std::string(50, 'x') + "<BR>b<BR>c<BR>d<BR>e");
+    const Article psArticle = Show("a<BR>b<BR>c<BR>d<BR>" + std::string(50, 'x'));
     EXPECT_FALSE(psArticle->sVerticalBar.bShown);
     EXPECT_TRUE(psArticle->sHorizontalBar.bShown);
     EXPECT_EQ(psArticle->sHorizontalBar.lRange, 400);

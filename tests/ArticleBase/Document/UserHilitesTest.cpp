@@ -39,9 +39,9 @@ protected:
 
 TEST_F(UserHilites, ComeBackOnTheSameWordsAtAnyWidthAndSize) {
     {
-        const Article psArticle =
-            Show("The moon draws the sea up the <B>long</B>shore twice a day, and caf&eacute; tables "
-                 "stand <I>dry or wet</I> as it pleases.<UL><LI>spring tide<LI>neap tide</UL>");
+        const Article psArticle = Show(
+            "The moon draws the sea up the <B>long</B>shore twice a day, and caf&eacute; tables "
+            "stand <I>dry or wet</I> as it pleases.<UL><LI>spring tide<LI>neap tide</UL>");
         psArticle->Resize({VIEW.cx, 480});
         Mark(*psArticle, "moon", "sea");
         Mark(*psArticle, "up", "twice", UserHiliteColors::COLOR_3);
@@ -56,7 +56,8 @@ TEST_F(UserHilites, ComeBackOnTheSameWordsAtAnyWidthAndSize) {
         const Article psArticle = OpenAfresh(sCommand);
         psArticle->SetFontSize(nWidth % 2 ? ZArticleFont::LARGE : ZArticleFont::SMALL);
         psArticle->Resize({nWidth, VIEW.cy});
-        EXPECT_EQ(GetMarked(*psArticle), "[1]moonthesea[3]upthelongshoretwice[2]tablesstanddry[4]neap")
+        EXPECT_EQ(GetMarked(*psArticle),
+                  "[1]moonthesea[3]upthelongshoretwice[2]tablesstanddry[4]neap")
             << nWidth;
     }
 }

@@ -95,8 +95,7 @@ AvCell* HTMLArticle::GetSectionCell(int32_t nIndex) {
 }
 
 ArtPtr<AvCell> HTMLArticle::LoadSectionCell(int32_t nIndex) {
-    const std::string& sName = sSectionList[nIndex].sName;
-    if (!GetParser() || !psParser->SeekToAnchor(sName))
+    if (!GetParser() || !sSectionList.SeekToSection(nIndex, *psParser))
         return nullptr;
 
     const uint32_t nBufferSize =
@@ -107,7 +106,7 @@ ArtPtr<AvCell> HTMLArticle::LoadSectionCell(int32_t nIndex) {
     psConverter->SetStopAnchor(sSectionList.GetStopAnchor(nIndex));
     if (bCaption)
         psConverter->SetStyle(CAPTION_STYLE);
-    if (const HiliteRangeList* psRanges = GetUserHiliteRanges(sName))
+    if (const HiliteRangeList* psRanges = GetUserHiliteRanges(sSectionList[nIndex].sName))
         psConverter->SetUserHiliteList(*psRanges);
 
     const uint32_t nWidth = GetViewSize().cx;

@@ -125,15 +125,14 @@ void HTMLArticle::GoToAnchor(const std::string& sAnchor) {
 void HTMLArticle::GoToUnloadedAnchor(const std::string& sAnchor) {
     if (!GetParser() || !psParser->SeekToAnchor(sAnchor))
         return;
-    if (const auto nSection = sSectionList.Find(sAnchor))
-        RestartRootCell(*nSection);
-    else
-        GoToAnchorInSection(sAnchor);
-}
 
-void HTMLArticle::GoToAnchorInSection(const std::string& sAnchor) {
-    const std::string sSectionName = psParser->GetAnchorNameBefore(psParser->GetNextItemIndex());
-    const std::optional<int32_t> nSection = sSectionList.Find(sSectionName);
+    const std::string sNameBefore = psParser->GetAnchorNameBefore(psParser->GetNextItemIndex());
+    if (const auto nNamed = FindUsableSection(sAnchor)) {
+        RestartRootCell(*nNamed);
+        return;
+    }
+
+    const std::optional<int32_t> nSection = FindUsableSection(sNameBefore);
     RestartRootCell(nSection.value_or(0));
     LoadViewAt(0);
 
@@ -143,6 +142,11 @@ void HTMLArticle::GoToAnchorInSection(const std::string& sAnchor) {
         lY = psCell->FindLabel(sAnchor);
     if (lY)
         SetVerticalPosition(*lY, false);
+}
+
+std::optional<int32_t> HTMLArticle::FindUsableSection(const std::string& sName) {
+    const std::optional<int32_t> nSection = sSectionList.Find(sName);
+    return nSection && GetSectionCell(*nSection) ? nSection : std::nullopt;
 }
 
 void HTMLArticle::GoToOffset(uint32_t nOffset) {

@@ -4,11 +4,13 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class AvCell;
+class HTMLParser;
 
 /// The stretch of an article from one anchor of its outline to the next.
 struct ArticleSection {
@@ -42,10 +44,19 @@ public:
     /// The first section of exactly that name.
     [[nodiscard]] std::optional<int32_t> Find(std::string_view sName) const;
 
+    /// Makes the section's start the parser's next item; false when the section cannot be made.
+    ///
+    /// A section whose stop anchor lies before it runs to the end of the markup, and the next one
+    /// shows that text again. Only a few may do so, or an outline could multiply the text without
+    /// limit.
+    bool SeekToSection(int32_t nIndex, HTMLParser& sParser);
+
     /// Frees every section's cell. The sections themselves depend only on the markup, and stay.
     void FreeCells();
     void Clear();
 
 private:
     std::vector<ArticleSection> sSections;
+    /// The sections that have been allowed to run past their stop anchors.
+    std::set<int32_t> anOverruns;
 };

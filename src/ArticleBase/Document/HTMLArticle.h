@@ -244,7 +244,7 @@ private:
     void Open(const ZCmdLine& sCommand);
     void GoToPendingPlace();
     void GoToUnloadedAnchor(const std::string& sAnchor);
-    void GoToAnchorInSection(const std::string& sAnchor);
+    [[nodiscard]] std::optional<int32_t> FindUsableSection(const std::string& sName);
     /// Makes the next layout start near the place that the reader is looking at.
     void KeepPlace();
 

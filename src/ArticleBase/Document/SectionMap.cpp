@@ -6,10 +6,10 @@
 
 #include <algorithm>
 
-SectionMap::SectionMap(const ArticleSectionList& _sSections, HTMLParser& _sParser) {
+SectionMap::SectionMap(ArticleSectionList& _sSections, HTMLParser& _sParser) {
     int32_t lEnd = 0;
     for (int32_t nIndex = 0; nIndex < _sSections.GetCount(); ++nIndex) {
-        if (_sParser.SeekToAnchor(_sSections[nIndex].sName)) {
+        if (_sSections.SeekToSection(nIndex, _sParser)) {
             const uint32_t nSize = _sParser.CountTextUpToAnchor(_sSections.GetStopAnchor(nIndex));
             lEnd = SaturatingAdd(lEnd, nSize);
         }

@@ -20,7 +20,7 @@ public:
     SectionMap() = default;
 
     /// Measures the whole text of every section, and leaves the parser rewound.
-    SectionMap(const ArticleSectionList& _sSections, HTMLParser& _sParser);
+    SectionMap(ArticleSectionList& _sSections, HTMLParser& _sParser);
 
     /// A position beyond the text is the end of the last section. Nothing without sections.
     [[nodiscard]] std::optional<Place> Locate(uint32_t nPosition) const;

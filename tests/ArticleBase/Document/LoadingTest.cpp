@@ -100,6 +100,16 @@ TEST_F(Loading, TheOutlineDecidesWhatIsShown) {
     EXPECT_EQ(Open(sDatabase.AddArticle(++lUId, sText))->GetOutline(), nullptr);
 }
 
+TEST_F(Loading, AnOutlineThatRunsBackwardRepeatsTheTextOnlyAFewTimes) {
+    std::string sOutline;
+    for (int nPair = 0; nPair < 50; ++nPair)
+        sOutline += "<TXRLI ANCHOR=a><TXRLI ANCHOR=b>";
+    const Article psArticle =
+        Show("<TXROUTLINE>" + sOutline + "</TXROUTLINE><A NAME=a></A>1<A NAME=b></A>2");
+    psArticle->IdleUntilLoaded();
+    EXPECT_EQ(GetLines(psArticle->DrawWholeArticle()), "1|2|1|2|1|2|1");
+}
+
 TEST_F(Loading, PreloadingMakesOneSectionWithoutRoomForTheWholeFile) {
     Configure("ArticlePreload", "true");
     const std::string sPath = sProfile.Write("base", "<HTML>top" + MakeSections(3, 9) + "</HTML>");

@@ -1,12 +1,15 @@
 #include "HostLibs/Media/ZDBConfig.h"
 
+#include "HostLibs/Files/HostPaths.h"
 #include "HostLibs/Media/MediaPaths.h"
 #include "HostLibs/Media/ZMediaType.h"
+#include "HostLibs/Settings/ProfileFile.h"
 #include "HostLibs/Settings/ZProf.h"
 #include "HostLibs/Settings/ZStringParser.h"
 #include "Platform/Text.h"
 
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -33,19 +36,34 @@ std::vector<Database*> ReadDatabases() {
     return apsListed;
 }
 
+/// Each link of an article may ask for a tag, so the profile is read again only after a change.
+const std::vector<Database*>& GetDatabases() {
+    static std::vector<Database*> apsListed;
+    static std::tuple<uint64_t, std::string, std::string> sReadAt;
+
+    const uint64_t nRevision = ProfileFile::GetRevision();
+    const auto sNow =
+        std::tie(nRevision, GetHostPaths().sDefaultProfile, GetHostPaths().sInstallDir);
+    if (sReadAt != sNow) {
+        apsListed = ReadDatabases();
+        sReadAt = sNow;
+    }
+    return apsListed;
+}
+
 } // namespace
 
 ZDBConfig& ZDBConfig::operator=(const ZDBConfig&) = default;
 
 std::vector<ZDBInfo*> ZDBConfig::GetAllDBs() {
     std::vector<ZDBInfo*> apsInfos;
-    for (Database* psDatabase : ReadDatabases())
+    for (Database* psDatabase : GetDatabases())
         apsInfos.push_back(&psDatabase->sInfo);
     return apsInfos;
 }
 
 ZDBInfo* ZDBConfig::GetDB(const std::string& sName) {
-    for (Database* psDatabase : ReadDatabases()) {
+    for (Database* psDatabase : GetDatabases()) {
         if (Platform::EqualsNoCase(psDatabase->sInfo.getName(), sName))
             return &psDatabase->sInfo;
     }
@@ -53,7 +71,7 @@ ZDBInfo* ZDBConfig::GetDB(const std::string& sName) {
 }
 
 ZDBTag* ZDBConfig::GetDBTag(const std::string& sTag) {
-    for (Database* psDatabase : ReadDatabases()) {
+    for (Database* psDatabase : GetDatabases()) {
         if (Platform::EqualsNoCase(psDatabase->sTag.sName, sTag))
             return &psDatabase->sTag;
     }

@@ -24,6 +24,7 @@ const IniDocument& ProfileFile::Read() {
 }
 
 IniDocument& ProfileFile::BeginChanges() {
+    ++nChangeCount;
     if (nOpenChanges++ == 0)
         CatchUpWithDisk();
     return sDocument;

@@ -21,6 +21,9 @@ public:
     /// Makes every copy compare itself with the disk before it is read again.
     static void RefreshAll() { ++nRefreshCount; }
 
+    /// Stays the same for as long as no profile is changed or refreshed.
+    [[nodiscard]] static uint64_t GetRevision() { return nRefreshCount + nChangeCount; }
+
     [[nodiscard]] const std::string& GetPath() const { return sPath; }
     [[nodiscard]] const IniDocument& Read();
 
@@ -33,6 +36,7 @@ private:
     void CatchUpWithDisk();
 
     static inline uint64_t nRefreshCount = 1;
+    static inline uint64_t nChangeCount = 0;
 
     std::string sPath;
     IniDocument sDocument;

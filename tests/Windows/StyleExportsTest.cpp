@@ -16,6 +16,8 @@ TEST(StyleExports, AHostLoadsAStyleSheet) {
     StyleSheet sSheet;
     ASSERT_TRUE(sSheet.Initialize(sPath.c_str(), -1));
     EXPECT_EQ(sSheet.GetStyleFromName("normal")->GetPointSize(), 11);
+    const AvStyle* psStyle = sSheet.GetBaseGroup().GetStyleFromName("NORMAL");
+    EXPECT_STREQ(psStyle->GetTypeFace().FaceNameForChar('a'), "Arial");
     EXPECT_EQ(sSheet.GetOptionColor("Ink", {}).nValue, RGB(1, 2, 3));
     EXPECT_EQ(sSheet.GetPageFormat(0)->fWidth, 6.5F);
 }

@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Style/FontCache.h"
 #include "ArticleBase/Style/TypeFace.h"
+#include "Platform/Export.h"
 
 #include <optional>
 #include <string>
@@ -12,7 +13,7 @@ class TextFile;
 
 /// A named style of a style sheet: a type face, a point size and modifiers. It also keeps the
 /// fonts that the viewports made for it and what they measured, for screen and printer apart.
-class AvStyle {
+class ARTICLE_API AvStyle {
 public:
     /// In pixels; 0 until a viewport has measured it.
     struct Metrics {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ArticleBase/Style/FontID.h"
+#include "Platform/Export.h"
 
 #include <array>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct FontArrayEntry {
 
 /// The metrics of the fonts made for a style sheet, so that laying out needs no device. The
 /// subclass of a platform owns the fonts themselves.
-class FontArray {
+class ARTICLE_API FontArray {
 public:
     static constexpr size_t CAPACITY = 100;
 

@@ -3,12 +3,13 @@
 #include "ArticleBase/Foundation/Geometry.h"
 #include "ArticleBase/Style/FontID.h"
 #include "ArticleBase/Style/ModifierSet.h"
+#include "Platform/Export.h"
 
 #include <optional>
 #include <vector>
 
 /// The fonts that were made for one style on one kind of device. It does not own them.
-class FontCache {
+class ARTICLE_API FontCache {
 public:
     /// What a font was made for.
     struct Key {

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "Platform/Export.h"
+
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
 
 /// The modifiers of a run of text.
-class ModifierSet {
+class ARTICLE_API ModifierSet {
 public:
     enum Modifier : uint8_t {
         BOLD,

@@ -2,11 +2,12 @@
 
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Style/AvStyle.h"
+#include "Platform/Export.h"
 
 #include <string_view>
 
 /// A named set of styles. A sheet has one for each font size of the markup.
-class StyleGroup {
+class ARTICLE_API StyleGroup {
 public:
     /// Reads a header line and the style lines after it. The first group of a section may do
     /// without the header, and is then called "Default".

@@ -106,7 +106,7 @@ protected:
     void InitializeStyleGroups(TextFile& sFile);
     void InitializeOptions(TextFile& sFile);
     void InitializePerformanceOptions(TextFile& sFile);
-    /// Passes over the rest of the file: the names of characters are the media database's.
+    /// Reads nothing: the names of characters are the media database's.
     void InitializeNamedChars(TextFile& sFile);
     void InitializePageFormats(ZProf& sProfile);
     static void InitializePageFormat(PageFormat& sFormat, ZProf& sProfile,

@@ -54,8 +54,7 @@ void StyleSheet::ReadSections(TextFile& sFile) {
             InitializePerformanceOptions(sFile);
             break;
         case NAMED_CHARS:
-            InitializeNamedChars(sFile);
-            break;
+            return;
         case NUMBER_OF_CATEGORIES:
             break;
         }
@@ -95,10 +94,7 @@ void StyleSheet::InitializePerformanceOptions(TextFile& sFile) {
     ReadOptions(sFile, asPerformanceOptions);
 }
 
-void StyleSheet::InitializeNamedChars(TextFile& sFile) {
-    while (sFile.NextLine()) {
-    }
-}
+void StyleSheet::InitializeNamedChars(TextFile& /*sFile*/) {}
 
 void StyleSheet::InitializePageFormats(ZProf& sProfile) {
     const int nFormats = LimitCount(GetIntOptionValue("NumberOfPageFormats", 0));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/Export.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,7 +31,7 @@ struct TypeFaceRange {
 
 /// Says which faces draw which 16-bit character codes. A code is drawn as the byte that is its
 /// offset in its range, which is how more characters than one font holds reach the screen.
-class TypeFace {
+class ARTICLE_API TypeFace {
 public:
     /// Reads a name line and its range lines; false when there is no range.
     bool ReadSection(TextFile& sFile);

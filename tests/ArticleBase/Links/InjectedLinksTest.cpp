@@ -30,6 +30,8 @@ Group1=GroupName="Maps and charts" GroupIcon=MAP GroupedLinks=MAP,CHT
 Group2=TriggerCount=0 GroupedLinks=[cht, PIC]
 [ArticleLinkGroups:many]
 NumberOfGroups=2000000000
+[ArticleLinkGroups:negative]
+NumberOfGroups=-1
 )");
     const LinkGroupInfo& sSet = LinkGroupInfo::Find("absent");
     EXPECT_EQ(sSet.GetName(), "absent");
@@ -41,6 +43,7 @@ NumberOfGroups=2000000000
     EXPECT_EQ(sSet.FindGroupByName("pic"), 1U);
     EXPECT_FALSE(sSet.FindGroupByName("ART"));
     EXPECT_EQ(LinkGroupInfo::Find("many").GetNumberOfGroups(), 1000U);
+    EXPECT_EQ(LinkGroupInfo::Find("negative").GetNumberOfGroups(), 3U);
 
     sProfile.SetText("");
     EXPECT_EQ(LinkGroupInfo::Find("absent").GetNumberOfGroups(), 3U);

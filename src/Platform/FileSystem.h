@@ -13,6 +13,9 @@ namespace Platform {
 
 [[nodiscard]] bool IsAbsolutePath(std::string_view sPath);
 
+/// The path, taken from the folder when it is relative. An empty path stays empty.
+[[nodiscard]] std::string ResolvePath(const std::string& sFolder, const std::string& sPath);
+
 /// False only when the system says that nothing has this name. A file that is merely locked or
 /// forbidden exists.
 [[nodiscard]] bool PathExists(const std::string& sPath);

@@ -31,7 +31,7 @@ protected:
         if (!sHeader.isOk())
             return "bad header";
         std::string sFile;
-        int32_t lOffset = 0;
+        long lOffset = 0;
         if (!sHeader.getMediaStorageLocation(sFile, lOffset))
             return "not stored";
         const size_t nSize = sHeader.getMediaSize();
@@ -77,6 +77,19 @@ TEST_F(Database, LocatesMediaByIdKindAndDatabase) {
     EXPECT_EQ(*psById, *Locate("uid=25 tag=tst anchor=phases"));
     EXPECT_NE(*psById, *Locate("uid=25 tag=Atlas"));
     EXPECT_FALSE(locateMediaByUID("Unknown", "ART", 25));
+}
+
+TEST_F(Database, FollowsTheProfileAsItChanges) {
+    const ZDBInfo* psDatabase = ZDBConfig::GetDB(TestDatabase::NAME);
+    ZProf().Set("Media", "Databases", "Atlas, TestBase");
+    EXPECT_EQ(ZDBConfig::GetAllDBs().at(1), psDatabase);
+
+    sHost.SetText("[Media]\nDatabases=Globe\n");
+    EXPECT_EQ(ZDBConfig::GetDB("Atlas"), nullptr);
+    EXPECT_EQ(ZDBConfig::GetDB("Globe")->getDataPath(), sHost.GetPath("Globe"));
+
+    const TestProfile sOtherHost;
+    EXPECT_TRUE(ZDBConfig::GetAllDBs().empty());
 }
 
 TEST_F(Database, ChecksEachStretchAgainstItsFile) {
@@ -141,7 +154,7 @@ TEST_F(Database, SearchesTheTitleIndex) {
     EXPECT_STREQ(sFinder.getTitle(), "Moon");
     EXPECT_EQ(sFinder.getAnchor(), nullptr);
 
-    int32_t lMatches = 0;
+    LONG lMatches = 0;
     EXPECT_EQ(sFinder.search("TIDE", 0, lMatches), 0);
     EXPECT_EQ(lMatches, 2);
     EXPECT_EQ(sFinder.searchExact("tide"), 2);

@@ -4,15 +4,6 @@
 #include "Platform/FileSystem.h"
 #include "Platform/Text.h"
 
-namespace {
-
-std::string InFolder(const std::string& sFolder, const std::string& sName) {
-    return Platform::IsAbsolutePath(sName) ? sName
-                                           : Platform::WithTrailingSeparator(sFolder) + sName;
-}
-
-} // namespace
-
 ZFile::ZFile() = default;
 
 ZFile::ZFile(const std::string& _sName, uint16_t _nMode, uint16_t _nPermission)
@@ -28,7 +19,7 @@ bool ZFile::Open(const std::string& sName, uint16_t nMode, uint16_t nPermission)
 
 bool ZFile::Open(const std::string& sName, const std::string& sFolder, uint16_t nMode,
                  uint16_t nPermission) {
-    sOpenedPath = InFolder(sFolder, sName);
+    sOpenedPath = Platform::ResolvePath(sFolder, sName);
     return ZCompressedFileBase::Open(sOpenedPath, nMode, nPermission);
 }
 
@@ -42,7 +33,7 @@ bool ZFile::BuildPath(std::string& sPath, const char* pszExtension) {
         return false;
 
     const std::string sEnding = std::string(".").append(Platform::ViewOf(pszExtension));
-    sPath = InFolder(GetHostPaths().sInstallDir, sPath);
+    sPath = Platform::ResolvePath(GetHostPaths().sInstallDir, sPath);
     const size_t nBaseLength = sPath.size() - std::min(sPath.size(), sEnding.size());
     if (Platform::EqualsNoCase(std::string_view(sPath).substr(nBaseLength), sEnding))
         sPath.resize(nBaseLength);

@@ -4,8 +4,8 @@
 
 namespace {
 
-int32_t ToPosition(int64_t lPosition) {
-    return lPosition <= INT32_MAX ? static_cast<int32_t>(lPosition) : -1;
+LONG ToPosition(int64_t lPosition) {
+    return lPosition <= INT32_MAX ? static_cast<LONG>(lPosition) : -1;
 }
 
 /// Runtimes refuse to truncate a file that is opened for reading only, so that takes two steps.
@@ -61,15 +61,15 @@ int ZFileBase::GetHandle() const {
     return nHandle;
 }
 
-int32_t ZFileBase::Position() const {
+LONG ZFileBase::Position() const {
     return ToPosition(Platform::SeekHandle(nHandle, 0, SEEK_CUR));
 }
 
-int32_t ZFileBase::Length() const {
+LONG ZFileBase::Length() const {
     return ToPosition(Platform::GetHandleLength(nHandle));
 }
 
-int32_t ZFileBase::Seek(int32_t lOffset, int nOrigin) {
+LONG ZFileBase::Seek(LONG lOffset, int nOrigin) {
     return ToPosition(Platform::SeekHandle(nHandle, lOffset, nOrigin));
 }
 
@@ -85,11 +85,11 @@ void ZFileBase::Flush() {
     Platform::CommitHandle(nHandle);
 }
 
-int32_t ZFileBase::SeekToBegin() {
+LONG ZFileBase::SeekToBegin() {
     return Seek(0, SEEK_SET);
 }
 
-int32_t ZFileBase::SeekToEnd() {
+LONG ZFileBase::SeekToEnd() {
     return Seek(0, SEEK_END);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Platform/Export.h"
 #include "Platform/FileHandle.h"
+#include "Platform/Win32Fwd.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -36,17 +37,17 @@ public:
     virtual bool Open(const std::string& sName, uint16_t nMode, uint16_t nPermission);
     virtual bool Close();
     [[nodiscard]] virtual int GetHandle() const;
-    [[nodiscard]] virtual int32_t Position() const;
-    [[nodiscard]] virtual int32_t Length() const;
+    [[nodiscard]] virtual LONG Position() const;
+    [[nodiscard]] virtual LONG Length() const;
 
     /// nOrigin is SEEK_SET, SEEK_CUR or SEEK_END. Gives the new position.
-    virtual int32_t Seek(int32_t lOffset, int nOrigin);
+    virtual LONG Seek(LONG lOffset, int nOrigin);
     virtual int Read(void* pvBuffer, int nCount);
     virtual int Write(const void* pvBuffer, int nCount);
     virtual void Flush();
 
-    int32_t SeekToBegin();
-    int32_t SeekToEnd();
+    LONG SeekToBegin();
+    LONG SeekToEnd();
     [[nodiscard]] bool IsOpen() const;
 
 private:

@@ -37,9 +37,9 @@ CPalette* ZAppFrameAPI::getVideoPalette() {
     return getPalette();
 }
 
-uint32_t ZAppFrameAPI::getColor(APP_COLORS eColor) {
-    constexpr uint32_t WHITE = 0xFFFFFF;
-    constexpr uint32_t BLACK = 0;
+ULONG ZAppFrameAPI::getColor(APP_COLORS eColor) {
+    constexpr ULONG WHITE = 0xFFFFFF;
+    constexpr ULONG BLACK = 0;
     return eColor == APP_COLORS::BACKGROUND ? WHITE : BLACK;
 }
 
@@ -67,7 +67,7 @@ bool ZAppFrameAPI::paintWindowBackground(CDC& /*sDC*/, const CWnd& /*sWindow*/,
 }
 
 bool ZAppFrameAPI::bluescreenBackground(const CWnd& /*sWindow*/, const CRect& /*sArea*/,
-                                        Zdib& /*sPicture*/, int /*nMode*/, uint32_t /*nKeyColor*/) {
+                                        Zdib& /*sPicture*/, int /*nMode*/, ULONG /*nKeyColor*/) {
     return false;
 }
 

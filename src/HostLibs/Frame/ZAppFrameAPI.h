@@ -3,7 +3,6 @@
 #include "Platform/Export.h"
 #include "Platform/Win32Fwd.h"
 
-#include <cstdint>
 #include <string>
 
 class CDC;
@@ -40,7 +39,7 @@ public:
     virtual CPalette* getPalette();
     virtual CPalette* getVideoPalette();
     /// A COLORREF; black on white by default.
-    virtual uint32_t getColor(APP_COLORS eColor);
+    virtual ULONG getColor(APP_COLORS eColor);
     virtual int getMetric(APP_METRICS eMetric);
 
     /// Carries out a command, such as that of a link the reader followed. It may open another
@@ -67,7 +66,7 @@ public:
     virtual bool paintWindowBackground(CDC& sDC, const CWnd& sWindow, const CRect& sArea,
                                        const CRect* psClip);
     virtual bool bluescreenBackground(const CWnd& sWindow, const CRect& sArea, Zdib& sPicture,
-                                      int nMode, uint32_t nKeyColor);
+                                      int nMode, ULONG nKeyColor);
     virtual bool AddToolTip(CWnd* psWindow, const char* pszText, const RECT* psArea, unsigned nId);
     virtual void DelToolTip(CWnd* psWindow, unsigned nId);
     virtual bool playSound(const char* pszName, int nFlags);

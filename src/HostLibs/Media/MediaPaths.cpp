@@ -3,11 +3,7 @@
 #include "HostLibs/Settings/ZProf.h"
 #include "Platform/FileSystem.h"
 
-std::string ResolvePath(const std::string& sFolder, const std::string& sPath) {
-    if (sPath.empty() || Platform::IsAbsolutePath(sPath))
-        return sPath;
-    return Platform::WithTrailingSeparator(sFolder) + sPath;
-}
+using Platform::ResolvePath;
 
 std::string GetMediaPath(const char* pszKey, const char* pszDefault) {
     return ResolvePath(ZProf::GetInstallDir(), ZProf().Get(MEDIA_SECTION, pszKey, pszDefault));

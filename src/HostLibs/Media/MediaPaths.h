@@ -6,9 +6,6 @@
 /// The profile section that says where the host's media are.
 inline constexpr const char* MEDIA_SECTION = "Media";
 
-/// The path, taken from the folder when it is relative. An empty path stays empty.
-[[nodiscard]] std::string ResolvePath(const std::string& sFolder, const std::string& sPath);
-
 /// The file or folder that a key of the media section names, taken from the install folder.
 [[nodiscard]] std::string GetMediaPath(const char* pszKey, const char* pszDefault);
 

@@ -1,7 +1,9 @@
 #include "HostLibs/Media/ZDBInfo.h"
 
-#include "HostLibs/Media/MediaPaths.h"
 #include "HostLibs/Settings/ZProf.h"
+#include "Platform/FileSystem.h"
+
+using Platform::ResolvePath;
 
 ZDBInfo::ZDBInfo() = default;
 

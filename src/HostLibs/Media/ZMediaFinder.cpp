@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view INDEX_EXTENSION = ".NMS";
 
 std::vector<std::string> ReadLines(ZFile& sFile) {
-    std::string sText(std::max(sFile.Length(), 0), '\0');
+    std::string sText(std::max<LONG>(sFile.Length(), 0), '\0');
     sText.resize(std::max(sFile.Read(sText.data(), static_cast<int>(sText.size())), 0));
 
     std::vector<std::string> asLines;
@@ -51,11 +51,11 @@ void ZMediaFinder::closeFiles() {
     sIndexFile.Close();
 }
 
-int32_t ZMediaFinder::getCount() {
-    return static_cast<int32_t>(asEntries.size());
+LONG ZMediaFinder::getCount() {
+    return static_cast<LONG>(asEntries.size());
 }
 
-bool ZMediaFinder::setIndex(int32_t lIndex) {
+bool ZMediaFinder::setIndex(LONG lIndex) {
     if (lIndex < 0 || lIndex >= std::ssize(asEntries))
         return false;
     asCurrentEntry = SplitColumns(asEntries[lIndex]);
@@ -63,7 +63,7 @@ bool ZMediaFinder::setIndex(int32_t lIndex) {
     return true;
 }
 
-int32_t ZMediaFinder::search(const std::string& sText, int nFrom) {
+LONG ZMediaFinder::search(const std::string& sText, int nFrom) {
     return MoveTo(FindTitle(sText, nFrom, Match::START));
 }
 
@@ -112,16 +112,16 @@ const char* ZMediaFinder::getAnchor() const {
     return getChar(nAnchorColumn);
 }
 
-int32_t ZMediaFinder::FindUID(int32_t lUId) const {
-    for (int32_t l = 0; l < std::ssize(asEntries); ++l) {
+LONG ZMediaFinder::FindUID(LONG lUId) const {
+    for (LONG l = 0; l < std::ssize(asEntries); ++l) {
         if (Platform::ParseInt(GetColumn(asEntries[l], nUIdColumn)) == lUId)
             return l;
     }
     return NOT_FOUND;
 }
 
-int32_t ZMediaFinder::FindTitle(const std::string& sText, int32_t lFrom, Match eMatch) const {
-    for (int32_t l = std::max(lFrom, 0); l < std::ssize(asEntries); ++l) {
+LONG ZMediaFinder::FindTitle(const std::string& sText, LONG lFrom, Match eMatch) const {
+    for (LONG l = std::max<LONG>(lFrom, 0); l < std::ssize(asEntries); ++l) {
         const std::string sTitle = GetColumn(asEntries[l], nTitleColumn);
         if (eMatch == Match::WHOLE ? Platform::EqualsNoCase(sTitle, sText)
                                    : Platform::StartsWithNoCase(sTitle, sText))
@@ -130,7 +130,7 @@ int32_t ZMediaFinder::FindTitle(const std::string& sText, int32_t lFrom, Match e
     return NOT_FOUND;
 }
 
-int32_t ZMediaFinder::MoveTo(int32_t lIndex) {
+LONG ZMediaFinder::MoveTo(LONG lIndex) {
     setIndex(lIndex);
     return lIndex;
 }
@@ -161,27 +161,27 @@ void ZEnhancedMediaFinder::closeFiles() {
     ZMediaFinder::closeFiles();
 }
 
-bool ZEnhancedMediaFinder::searchRef(int32_t lUId) {
+bool ZEnhancedMediaFinder::searchRef(LONG lUId) {
     return searchRefToIndex(lUId) != NOT_FOUND;
 }
 
-bool ZEnhancedMediaFinder::searchSID(int32_t lSequenceNumber) {
+bool ZEnhancedMediaFinder::searchSID(LONG lSequenceNumber) {
     return searchRef(sequenceNumberToUID(lSequenceNumber));
 }
 
-int32_t ZEnhancedMediaFinder::searchRefToIndex(int32_t lUId) {
+LONG ZEnhancedMediaFinder::searchRefToIndex(LONG lUId) {
     return MoveTo(FindUID(lUId));
 }
 
-int32_t ZEnhancedMediaFinder::search(const std::string& sText, int nFrom, int32_t& lMatches) {
-    const int32_t lFirst = search(sText, nFrom);
+LONG ZEnhancedMediaFinder::search(const std::string& sText, int nFrom, LONG& lMatches) {
+    const LONG lFirst = search(sText, nFrom);
     lMatches = 0;
-    for (int32_t l = lFirst; l != NOT_FOUND; l = FindTitle(sText, l + 1, Match::START))
+    for (LONG l = lFirst; l != NOT_FOUND; l = FindTitle(sText, l + 1, Match::START))
         ++lMatches;
     return lFirst;
 }
 
-int32_t ZEnhancedMediaFinder::searchExact(const std::string& sTitle) {
+LONG ZEnhancedMediaFinder::searchExact(const std::string& sTitle) {
     return MoveTo(FindTitle(sTitle, 0, Match::WHOLE));
 }
 

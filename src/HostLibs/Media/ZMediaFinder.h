@@ -2,8 +2,8 @@
 
 #include "HostLibs/Files/ZFile.h"
 #include "Platform/Export.h"
+#include "Platform/Win32Fwd.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -11,17 +11,17 @@
 /// file. A search that succeeds makes its entry the current one; one that fails changes nothing.
 class ARTICLE_API ZMediaFinder {
 public:
-    static constexpr int32_t NOT_FOUND = -1;
+    static constexpr LONG NOT_FOUND = -1;
 
     ZMediaFinder();
     ZMediaFinder(const ZMediaFinder&);
     ZMediaFinder& operator=(const ZMediaFinder&);
 
     virtual void closeFiles();
-    [[nodiscard]] virtual int32_t getCount();
-    virtual bool setIndex(int32_t lIndex);
+    [[nodiscard]] virtual LONG getCount();
+    virtual bool setIndex(LONG lIndex);
     /// The first entry from nFrom on whose title begins with the text, without regard to case.
-    virtual int32_t search(const std::string& sText, int nFrom);
+    virtual LONG search(const std::string& sText, int nFrom);
     virtual ~ZMediaFinder();
 
     /// Reads the index at that path, given with or without its ".NMS". True when it is usable.
@@ -39,10 +39,10 @@ public:
 protected:
     enum class Match { START, WHOLE };
 
-    [[nodiscard]] int32_t FindUID(int32_t lUId) const;
-    [[nodiscard]] int32_t FindTitle(const std::string& sText, int32_t lFrom, Match eMatch) const;
+    [[nodiscard]] LONG FindUID(LONG lUId) const;
+    [[nodiscard]] LONG FindTitle(const std::string& sText, LONG lFrom, Match eMatch) const;
     /// Makes the entry current unless it is NOT_FOUND, and returns it.
-    int32_t MoveTo(int32_t lIndex);
+    LONG MoveTo(LONG lIndex);
     void ClearCurrentEntry() { asCurrentEntry.clear(); }
 
 private:
@@ -73,12 +73,12 @@ public:
     void closeFiles() override;
     using ZMediaFinder::search;
 
-    virtual bool searchRef(int32_t lUId);
-    virtual bool searchSID(int32_t lSequenceNumber);
-    virtual int32_t searchRefToIndex(int32_t lUId);
+    virtual bool searchRef(LONG lUId);
+    virtual bool searchSID(LONG lSequenceNumber);
+    virtual LONG searchRefToIndex(LONG lUId);
     /// As the other search, and counts the entries from nFrom on that match.
-    virtual int32_t search(const std::string& sText, int nFrom, int32_t& lMatches);
-    virtual int32_t searchExact(const std::string& sTitle);
+    virtual LONG search(const std::string& sText, int nFrom, LONG& lMatches);
+    virtual LONG searchExact(const std::string& sTitle);
 
 protected:
     enum class TEindexState { CLOSED, OPEN };

@@ -1,8 +1,8 @@
 #include "HostLibs/Media/ZMediaHdr96Rdr.h"
 
 #include "HostLibs/Files/ZFile.h"
-#include "HostLibs/Media/MediaPaths.h"
 #include "HostLibs/Media/RecordFile.h"
+#include "Platform/FileSystem.h"
 #include "Platform/Text.h"
 
 namespace {
@@ -56,6 +56,14 @@ bool ZMediaHdr96Rdr::getMediaStorageLocation(std::string& sFile, int32_t& lOffse
     return true;
 }
 
+bool ZMediaHdr96Rdr::getMediaStorageLocation(std::string& sFile, long& lOffset) const {
+    int32_t lFound = 0;
+    if (!getMediaStorageLocation(sFile, lFound))
+        return false;
+    lOffset = lFound;
+    return true;
+}
+
 int32_t ZMediaHdr96Rdr::getMediaSize() const {
     return lContentSize;
 }
@@ -74,7 +82,7 @@ void ZMediaHdr96Rdr::Read(ZFile& sFile, int32_t lOffset) {
         return;
     sTitle = sFields.GetValue("title");
 
-    const std::string sPath = ResolvePath(GetFolderOf(sFile.GetPath()), sName);
+    const std::string sPath = Platform::ResolvePath(GetFolderOf(sFile.GetPath()), sName);
     const int32_t lLength = ZFile(sPath, ZFile::MODE_READ).Length();
     int32_t lStart = 0;
     sFields.GetLongValue("offset", lStart);

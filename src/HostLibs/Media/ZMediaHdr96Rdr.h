@@ -27,6 +27,7 @@ public:
     /// The file and the offset at which the content begins. False, with the outputs untouched,
     /// when the header is not ok or the file does not hold the content that the header describes.
     bool getMediaStorageLocation(std::string& sFile, int32_t& lOffset) const;
+    bool getMediaStorageLocation(std::string& sFile, long& lOffset) const;
     /// The content's length in bytes. Empty content is located at the end of its file, because
     /// readers take a size of 0 to mean "up to the end".
     [[nodiscard]] int32_t getMediaSize() const;

@@ -21,9 +21,9 @@ std::string ReadTypeCommand(const ZMediaDescriptor& sDescriptor, const ZDBTag* p
 
 ZMediaType::ZMediaType() = default;
 
-ZMediaType::ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag)
-    : sDescriptor(std::move(_sDescriptor)), sCommand(ReadTypeCommand(sDescriptor, _psTag)),
-      psTag(_psTag), psDatabase(_psTag ? _psTag->psDatabase : nullptr) {
+ZMediaType::ZMediaType(const ZMediaDescriptor& _sDescriptor, ZDBTag* _psTag)
+    : sDescriptor(_sDescriptor), sCommand(ReadTypeCommand(sDescriptor, _psTag)), psTag(_psTag),
+      psDatabase(_psTag ? _psTag->psDatabase : nullptr) {
     std::string sUnusedValue;
     sCommand.FindFirst(sEntryName, sUnusedValue);
     sCommand.GetValue("refis", sReference);

@@ -15,7 +15,7 @@ public:
     ZMediaType();
     /// Reads the kind's line in the section "MediaTypes:<tag>" of the default profile, or else in
     /// "MediaTypes". The tag may be null.
-    ZMediaType(ZMediaDescriptor _sDescriptor, ZDBTag* _psTag);
+    ZMediaType(const ZMediaDescriptor& _sDescriptor, ZDBTag* _psTag);
     ZMediaType(const ZMediaType&);
     ZMediaType& operator=(const ZMediaType&);
     ~ZMediaType();

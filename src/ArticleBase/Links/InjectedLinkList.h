@@ -16,8 +16,6 @@ public:
     explicit InjectedLinkList(int32_t _lArticleId);
 
     [[nodiscard]] bool IsEmpty() const { return apsLinks.empty(); }
-    /// In the order of their keys.
-    [[nodiscard]] const ArtPointerVector<ZLink>& GetLinks() const { return apsLinks; }
 
     /// The links with exactly that key, in the database's order.
     [[nodiscard]] std::span<const ArtPtr<ZLink>> FindLinksNamed(const std::string& sKey) const;
@@ -25,5 +23,5 @@ public:
     [[nodiscard]] ArtPointerVector<ZLink> CopyLinksNamed(const std::string& sKey) const;
 
 private:
-    ArtPointerVector<ZLink> apsLinks;
+    ArtPointerVector<ZLink> apsLinks; ///< In the order of their keys.
 };

@@ -20,7 +20,3 @@ StyleSheet* StyleSheetCollection::FindByPath(const std::string& sPath) const {
     const auto psSheet = std::ranges::find(apsSheets, sPath, &StyleSheet::GetName);
     return psSheet != apsSheets.end() ? psSheet->get() : nullptr;
 }
-
-StyleSheet* StyleSheetCollection::GetFirst() const {
-    return apsSheets.empty() ? nullptr : apsSheets.front().get();
-}

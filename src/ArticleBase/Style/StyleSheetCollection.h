@@ -12,8 +12,6 @@ public:
 
     /// Paths match exactly.
     [[nodiscard]] StyleSheet* FindByPath(const std::string& sPath) const;
-    /// The sheet that was loaded first; null when there is none.
-    [[nodiscard]] StyleSheet* GetFirst() const;
 
 private:
     ArtPointerVector<StyleSheet> apsSheets;

@@ -13,63 +13,87 @@ constexpr size_t Align(size_t nSize) {
     return (nSize + ART_ALIGNMENT - 1) / ART_ALIGNMENT * ART_ALIGNMENT;
 }
 
-constexpr size_t FIRST_OFFSET = Align(sizeof(void*) + HEADER_SIZE);
+constexpr size_t FIRST_OFFSET = 32;
 
-template <class T>
-T Load(const std::byte* psAt) {
-    T sValue;
-    std::memcpy(&sValue, psAt, sizeof sValue);
-    return sValue;
+uint16_t LoadOffset(const std::byte* psAt) {
+    uint16_t nOffset = 0;
+    std::memcpy(&nOffset, psAt, sizeof nOffset);
+    return nOffset;
 }
 
-template <class T>
-void Store(std::byte* psAt, T sValue) {
-    std::memcpy(psAt, &sValue, sizeof sValue);
+void StoreOffset(std::byte* psAt, uint16_t nOffset) {
+    std::memcpy(psAt, &nOffset, sizeof nOffset);
 }
 
 } // namespace
 
 AllGoTogetherAllocator::AllGoTogetherAllocator(size_t _nBlockSize)
     : nBlockSize(_nBlockSize), nBlocksInChunk(CHUNK_SIZE / _nBlockSize),
-      nStride(Align(_nBlockSize - 2 + HEADER_SIZE)) {}
+      nStride(Align(_nBlockSize - 2 + HEADER_SIZE)) {
+    static_assert(Align(sizeof(ArtAllocChunk) + HEADER_SIZE) <= FIRST_OFFSET);
+    AddChunk();
+}
+
+AllGoTogetherAllocator::~AllGoTogetherAllocator() {
+    while (nChunks > 0)
+        ReleaseChunk(*sChunkList.psNext);
+}
 
 void* AllGoTogetherAllocator::Alloc() {
-    if (sChunkList.empty() || sChunkList.front().nBlocksInUse == nBlocksInChunk)
+    if (sChunkList.psNext->nBlocksInUse == nBlocksInChunk)
         AddChunk();
-    ArtAllocChunk& sChunk = sChunkList.front();
+    ArtAllocChunk& sChunk = *sChunkList.psNext;
 
-    std::byte* psBlock = nullptr;
+    auto* psBlock = reinterpret_cast<std::byte*>(&sChunk);
     if (sChunk.nLastFreed != 0) {
-        psBlock = &sChunk.psStorage[sChunk.nLastFreed];
-        sChunk.nLastFreed = Load<uint16_t>(psBlock);
+        psBlock += sChunk.nLastFreed;
+        sChunk.nLastFreed = LoadOffset(psBlock);
     } else {
         // With none freed, the blocks in use are the first ones.
         const auto nOffset = static_cast<uint16_t>(FIRST_OFFSET + sChunk.nBlocksInUse * nStride);
-        psBlock = &sChunk.psStorage[nOffset];
-        Store(psBlock - HEADER_SIZE, nOffset);
+        psBlock += nOffset;
+        StoreOffset(psBlock - HEADER_SIZE, nOffset);
     }
 
     if (++sChunk.nBlocksInUse == nBlocksInChunk)
-        sChunkList.splice(sChunkList.end(), sChunkList, sChunkList.begin());
+        sChunk.MoveBefore(sChunkList);
     return psBlock;
 }
 
 void AllGoTogetherAllocator::Free(void* pvBlock) {
     auto* psBlock = static_cast<std::byte*>(pvBlock);
-    const auto nOffset = Load<uint16_t>(psBlock - HEADER_SIZE);
-    const auto psChunk = Load<ChunkList::iterator>(psBlock - nOffset);
+    const uint16_t nOffset = LoadOffset(psBlock - HEADER_SIZE);
+    auto& sChunk = *reinterpret_cast<ArtAllocChunk*>(psBlock - nOffset);
 
-    Store(psBlock, std::exchange(psChunk->nLastFreed, nOffset));
-    if (psChunk->nBlocksInUse == nBlocksInChunk)
-        sChunkList.splice(sChunkList.begin(), sChunkList, psChunk);
-    if (--psChunk->nBlocksInUse == 0 && sChunkList.size() > 1)
-        sChunkList.erase(psChunk);
+    StoreOffset(psBlock, std::exchange(sChunk.nLastFreed, nOffset));
+    if (sChunk.nBlocksInUse == nBlocksInChunk)
+        sChunk.MoveBefore(*sChunkList.psNext);
+    if (--sChunk.nBlocksInUse == 0 && nChunks > 1)
+        ReleaseChunk(sChunk);
 }
 
 void AllGoTogetherAllocator::AddChunk() {
-    static_assert(sizeof(ChunkList::iterator) == sizeof(void*));
-    ArtAllocChunk& sChunk = sChunkList.emplace_front();
-    sChunk.psStorage =
-        std::make_unique_for_overwrite<std::byte[]>(FIRST_OFFSET + nBlocksInChunk * nStride);
-    Store(sChunk.psStorage.get(), sChunkList.begin());
+    auto* psChunk = ::new (::operator new(FIRST_OFFSET + nBlocksInChunk * nStride)) ArtAllocChunk;
+    psChunk->MoveBefore(*sChunkList.psNext);
+    ++nChunks;
+}
+
+void AllGoTogetherAllocator::ReleaseChunk(ArtAllocChunk& sChunk) {
+    sChunk.Unlink();
+    ::operator delete(&sChunk);
+    --nChunks;
+}
+
+void AllGoTogetherAllocator::ArtAllocChunk::Unlink() {
+    psPrevious->psNext = psNext;
+    psNext->psPrevious = psPrevious;
+}
+
+void AllGoTogetherAllocator::ArtAllocChunk::MoveBefore(ArtAllocChunk& sOther) {
+    if (&sOther == this)
+        return;
+    Unlink();
+    psPrevious = sOther.psPrevious;
+    psNext = &sOther;
+    psPrevious->psNext = psNext->psPrevious = this;
 }

@@ -2,8 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <list>
-#include <memory>
 
 /// The pool of one size class. It takes and gives back a block in constant time, and returns a
 /// chunk to the heap as soon as none of its blocks is in use, unless it is the last.
@@ -16,27 +14,36 @@ public:
     static constexpr size_t CHUNK_SIZE = 2048;
 
     explicit AllGoTogetherAllocator(size_t _nBlockSize);
+    ~AllGoTogetherAllocator();
+    AllGoTogetherAllocator(const AllGoTogetherAllocator&) = delete;
+    AllGoTogetherAllocator& operator=(const AllGoTogetherAllocator&) = delete;
 
     [[nodiscard]] void* Alloc();
     void Free(void* pvBlock);
 
     [[nodiscard]] size_t GetBlockSize() const { return nBlockSize; }
-    [[nodiscard]] size_t GetBytesAllocated() const { return sChunkList.size() * CHUNK_SIZE; }
+    [[nodiscard]] size_t GetBytesAllocated() const { return nChunks * CHUNK_SIZE; }
 
 private:
+    /// The head of a chunk's memory. The blocks follow, and each knows how far back the head lies.
     struct ArtAllocChunk {
-        /// Begins with the chunk's place in the list. Each block knows how far back that lies.
-        std::unique_ptr<std::byte[]> psStorage;
+        ArtAllocChunk* psPrevious = this;
+        ArtAllocChunk* psNext = this;
         /// A freed block holds the offset of the one freed before it; 0 ends the chain.
         uint16_t nLastFreed = 0;
         uint16_t nBlocksInUse = 0;
+
+        void Unlink();
+        void MoveBefore(ArtAllocChunk& sOther);
     };
-    using ChunkList = std::list<ArtAllocChunk>;
 
     void AddChunk();
+    void ReleaseChunk(ArtAllocChunk& sChunk);
 
     size_t nBlockSize;
     size_t nBlocksInChunk;
     size_t nStride;
-    ChunkList sChunkList; ///< Those with a free block come first.
+    size_t nChunks = 0;
+    /// Closes the ring of chunks, in which those with a free block come first.
+    ArtAllocChunk sChunkList;
 };

@@ -37,9 +37,26 @@ struct ArtDeleter {
 template <class T>
 using ArtPtr = std::unique_ptr<T, ArtDeleter>;
 
+/// Lets a standard container keep its elements in the pools.
+template <class T>
+struct ArtContainerAllocator {
+    using value_type = T;
+
+    ArtContainerAllocator() = default;
+    template <class Other>
+    explicit ArtContainerAllocator(const ArtContainerAllocator<Other>& /*_sOther*/) {}
+
+    [[nodiscard]] T* allocate(size_t nCount) {
+        return static_cast<T*>(ArtAllocate(nCount * sizeof(T)));
+    }
+    void deallocate(T* psElements, size_t /*nCount*/) { ArtFree(psElements); }
+
+    friend bool operator==(ArtContainerAllocator, ArtContainerAllocator) = default;
+};
+
 /// A list that owns its elements. One that only points is a std::vector<T*>.
 template <class T>
-using ArtPointerVector = std::vector<ArtPtr<T>>;
+using ArtPointerVector = std::vector<ArtPtr<T>, ArtContainerAllocator<ArtPtr<T>>>;
 
 /// Makes an engine object; never null.
 template <class T, class... Arguments>

@@ -17,6 +17,8 @@ Buffer& Buffer::operator=(const Buffer& sOther) {
         sOther.psData->AddReference();
         std::exchange(psData, sOther.psData)->Release();
         nCursor = sOther.nCursor;
+        nStart = sOther.nStart;
+        nLimit = sOther.nLimit;
     }
     return *this;
 }

@@ -2,10 +2,12 @@
 
 #include "ArticleBase/Foundation/BufferData.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
-/// A cursor over a shared block of characters. A copy is another cursor over the same block.
+/// A cursor over a shared block of characters. A copy is another cursor over the same block, and
+/// within the same limits.
 class Buffer {
 public:
     /// Over a new, empty block.
@@ -13,11 +15,10 @@ public:
     explicit Buffer(ArtPtr<BufferData> _psData) : psData(_psData.release()) {
         psData->AddReference();
     }
-    Buffer(const Buffer& _sOther) : psData(_sOther.psData), nCursor(_sOther.nCursor) {
-        psData->AddReference();
-    }
+    Buffer(const Buffer& _sOther)
+        : Buffer(_sOther, _sOther.nCursor, _sOther.nStart, _sOther.nLimit) {}
     Buffer& operator=(const Buffer& sOther);
-    virtual ~Buffer() { psData->Release(); }
+    ~Buffer() { psData->Release(); }
 
     /// Over a new block that holds a copy of the text.
     [[nodiscard]] static Buffer FromText(std::string_view sText);
@@ -47,13 +48,10 @@ public:
     }
 
     [[nodiscard]] uint32_t GetNumberOfCharsRemaining() const {
-        const uint32_t nLimit = GetUpperLimit();
-        return nCursor < nLimit ? nLimit - nCursor : 0;
+        return static_cast<uint32_t>(GetRemainingText().size());
     }
     /// The characters from the cursor on.
-    [[nodiscard]] std::string_view GetRemainingText() const {
-        return GetView(nCursor, GetNumberOfCharsRemaining());
-    }
+    [[nodiscard]] std::string_view GetRemainingText() const { return GetTextFrom(nCursor); }
 
     /// True when the cursor lands on a character. Otherwise it stops at the end.
     bool Advance(uint32_t nCount) {
@@ -61,7 +59,7 @@ public:
         nCursor = bLands ? nCursor + nCount : GetUpperLimit();
         return bLands;
     }
-    void Rewind() { nCursor = GetLowerLimit(); }
+    void Rewind() { nCursor = nStart; }
     void MoveToEnd() { nCursor = GetUpperLimit(); }
 
     // These two see the whole block, also in a range.
@@ -80,15 +78,25 @@ public:
     static void SetForeignLanguage(bool bForeign);
 
 protected:
-    /// The cursor moves from the lower limit up to, but not including, the upper.
-    [[nodiscard]] virtual uint32_t GetLowerLimit() const { return 0; }
-    [[nodiscard]] virtual uint32_t GetUpperLimit() const { return GetNumberOfCharsLoaded(); }
-
-    /// As much of that stretch as the block holds.
-    [[nodiscard]] std::string_view GetView(uint32_t nFrom, uint32_t nCount) const {
-        const std::string_view sAll(GetBufferStartingAddr(), GetNumberOfCharsLoaded());
-        return nFrom <= sAll.size() ? sAll.substr(nFrom, nCount) : std::string_view();
+    Buffer(const Buffer& _sOther, uint32_t _nCursor, uint32_t _nStart, uint32_t _nLimit)
+        : nStart(_nStart), nLimit(_nLimit), psData(_sOther.psData), nCursor(_nCursor) {
+        psData->AddReference();
     }
+
+    [[nodiscard]] uint32_t GetUpperLimit() const {
+        return std::min(nLimit, GetNumberOfCharsLoaded());
+    }
+
+    /// The characters from that index up to the limit.
+    [[nodiscard]] std::string_view GetTextFrom(uint32_t nIndex) const {
+        const uint32_t nEnd = GetUpperLimit();
+        const uint32_t nFrom = std::min(nIndex, nEnd);
+        return {GetBufferStartingAddr() + nFrom, nEnd - nFrom};
+    }
+
+    /// The cursor moves from the start up to the limit, or to the block's end if that comes first.
+    uint32_t nStart = 0;
+    uint32_t nLimit = UINT32_MAX;
 
 private:
     bool MoveToHit(size_t nOffset);

@@ -5,10 +5,9 @@
 
 bool CharRange::ExtendTo(const CharRange& sOther) {
     ART_ASSERT(SharesDataWith(sOther));
-    const uint32_t nLimit = sOther.GetUpperLimit();
-    if (!SharesDataWith(sOther) || nLimit > GetSize() || nLimit < nStart)
+    if (!SharesDataWith(sOther) || sOther.nLimit > GetSize() || sOther.nLimit < nStart)
         return false;
-    nLength = nLimit - nStart;
+    nLimit = sOther.nLimit;
     return true;
 }
 

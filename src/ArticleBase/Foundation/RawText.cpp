@@ -37,15 +37,15 @@ bool RawText::FindWord(std::string_view sWord) {
         const uint32_t nFirst = GetPosition();
         if (!FindFlagForward(TextStat::WORD_END))
             return false;
-        if (GetView(nFirst, GetPosition() - nFirst + 1) == sWord)
+        if (GetTextFrom(nFirst).substr(0, GetPosition() - nFirst + 1) == sWord)
             return true;
     } while (Advance(1));
     return false;
 }
 
 std::span<uint8_t> RawText::GetFlagsFrom(uint32_t nIndex) const {
-    const uint32_t nLimit = std::min(GetUpperLimit(), sStats.GetNumberOfCharsLoaded());
-    if (nIndex >= nLimit)
+    const uint32_t nEnd = std::min(GetUpperLimit(), sStats.GetNumberOfCharsLoaded());
+    if (nIndex >= nEnd)
         return {};
-    return {reinterpret_cast<uint8_t*>(sStats.GetBufferStartingAddr()) + nIndex, nLimit - nIndex};
+    return {reinterpret_cast<uint8_t*>(sStats.GetBufferStartingAddr()) + nIndex, nEnd - nIndex};
 }

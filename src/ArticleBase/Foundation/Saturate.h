@@ -9,11 +9,9 @@
 /// The value of type T that lies nearest to nValue.
 template <std::integral T, std::integral From>
 constexpr T Saturate(From nValue) {
-    if (std::cmp_less(nValue, std::numeric_limits<T>::min()))
-        return std::numeric_limits<T>::min();
-    if (std::cmp_greater(nValue, std::numeric_limits<T>::max()))
-        return std::numeric_limits<T>::max();
-    return static_cast<T>(nValue);
+    if (std::cmp_equal(static_cast<T>(nValue), nValue)) [[likely]]
+        return static_cast<T>(nValue);
+    return nValue > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
 /// Truncates toward zero. What is not a number gives 0.

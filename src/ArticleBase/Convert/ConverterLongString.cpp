@@ -52,9 +52,11 @@ private:
 };
 
 bool HasDoubleBlank(std::string_view sText) {
-    return std::ranges::adjacent_find(sText, [](char cOne, char cNext) {
-               return cOne == ' ' && cNext == ' ';
-           }) != sText.end();
+    // Without an early exit the compiler looks at many characters at once.
+    uint8_t nFound = 0;
+    for (size_t nAt = 1; nAt < sText.size(); ++nAt)
+        nFound |= static_cast<uint8_t>((sText[nAt - 1] == ' ') & (sText[nAt] == ' '));
+    return nFound != 0;
 }
 
 /// A copy of the text, with its flags, in which each stretch of blanks is one blank.
@@ -85,8 +87,9 @@ ArtPtr<LongStringItem> HTMLConverter::GetLongString(uint32_t nWidth) {
     const size_t nLength = CountCharsThatFit(*sRun, nWidth);
     if (nLength == 0)
         return nullptr;
-    const RawText sWritten = TakeFromCursor(*sRun, nLength);
-    const RawText sShown = HasDoubleBlank(sWritten.GetText()) ? CollapseBlanks(sWritten) : sWritten;
+    RawText sShown = TakeFromCursor(*sRun, nLength);
+    if (HasDoubleBlank(sShown.GetText()))
+        sShown = CollapseBlanks(sShown);
 
     // Highlighted text goes word by word, so that each word carries its colour.
     const uint32_t nStart = sBuffer.GetNumberOfCharsLoaded();
@@ -107,14 +110,17 @@ size_t HTMLConverter::CountCharsThatFit(const RawText& sText, uint32_t nWidth) {
     const int32_t nAverageCharWidth = psViewport->GetFontAverageCharWidth(sLook.GetFontID());
     if (nAverageCharWidth <= 0)
         return 0;
-    const DisplayInfo sInfo = sLook.GetTextInfo(sLook.GetFontID(), false);
     Candidates sCandidates(sText, nWidth / static_cast<uint32_t>(nAverageCharWidth));
     while (const size_t nLength = sCandidates.Next()) {
-        RawText sCandidate = TakeFromCursor(sText, nLength);
-        if (psParser->HasQuery() && sCandidate.FindFlagForward(TextStat::MARKED_OFFSET)) {
-            nLongStringBarrier = sCandidate.GetPosition();
-            return 0;
+        if (psParser->HasQuery()) {
+            RawText sSearched = TakeFromCursor(sText, nLength);
+            if (sSearched.FindFlagForward(TextStat::MARKED_OFFSET)) {
+                nLongStringBarrier = sSearched.GetPosition();
+                return 0;
+            }
         }
+        const CharRange sCandidate(sText, sText.GetPosition(), static_cast<uint32_t>(nLength));
+        const DisplayInfo sInfo = sLook.GetTextInfo(sLook.GetFontID(), false);
         if (psViewport->MeasureString(StringItem(sCandidate, sInfo, psViewport)).cx <= nWidth)
             return nLength;
     }

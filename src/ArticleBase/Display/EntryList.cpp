@@ -117,7 +117,8 @@ bool EntryList::WasPlacedBefore(size_t nIndex, size_t nOther) const {
 }
 
 std::span<const EntryList::Entry> EntryList::GetEntries() const {
-    SortInLateEntries();
+    if (!sLateEntries.empty())
+        SortInLateEntries();
     return std::span(sSlots).subspan(nFreeInFront);
 }
 

@@ -1,7 +1,7 @@
 #include "ArticleBase/Display/GroupedTextItem.h"
 
 #include "ArticleBase/Display/Viewport.h"
-#include "ArticleBase/Foundation/TextStat.h"
+#include "ArticleBase/Display/WordBitReader.h"
 #include "Platform/Assert.h"
 
 bool GroupedTextItem::Append(const StringItem& sItem) {
@@ -100,15 +100,10 @@ void GroupedTextItem::WriteWordBits(const StringItem& sItem) {
     }
 
     ART_ASSERT(sFlags.size() == nLength);
-    uint32_t nInWord = 0;
-    for (size_t nAt = 0; nAt < sFlags.size(); nAt += BitStream::MAX_VALUE_BITS) {
-        const std::string_view sBatch = sFlags.substr(nAt, BitStream::MAX_VALUE_BITS);
-        uint32_t nBits = 0;
-        for (const char cFlags : sBatch) {
-            nInWord |= (cFlags & TextStat::WORD_START) != 0;
-            nBits = 2 * nBits + nInWord;
-            nInWord &= (cFlags & TextStat::WORD_END) == 0;
-        }
-        sWordBits.WriteValue(nBits, static_cast<uint32_t>(sBatch.size()));
+    WordBitReader sReader(sFlags);
+    for (uint32_t nLeft = nLength; nLeft > 0;) {
+        const uint32_t nCount = std::min(nLeft, BitStream::MAX_VALUE_BITS);
+        sWordBits.WriteValue(sReader.Read(nCount), nCount);
+        nLeft -= nCount;
     }
 }

@@ -133,7 +133,7 @@ CellBuilder::LabelledItem CellBuilder::BindPendingLabels(ArtPtr<DisplayableItem>
 }
 
 // A break opportunity goes where the run that it closes goes, so a line may end with it.
-void CellBuilder::AddInlineItem(LabelledItem sItem) {
+void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
     if (!psLine)
         NewLine();
 
@@ -155,7 +155,7 @@ void CellBuilder::AddInlineItem(LabelledItem sItem) {
     }
 }
 
-void CellBuilder::SaveItem(LabelledItem sItem, uint32_t nWidth) {
+void CellBuilder::SaveItem(LabelledItem&& sItem, uint32_t nWidth) {
     asSavedRun.push_back(std::move(sItem));
     nSavedWidth += nWidth;
 }
@@ -167,7 +167,7 @@ void CellBuilder::FlushSavedRun() {
     nSavedWidth = 0;
 }
 
-void CellBuilder::AddToLine(LabelledItem sItem) {
+void CellBuilder::AddToLine(LabelledItem&& sItem) {
     const bool bSpace = sItem.psItem->IsWhiteSpace();
     if (bSpace && psLine->IsEmpty()) {
         if (!sCell.GetLines().empty())

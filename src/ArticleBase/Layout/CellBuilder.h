@@ -44,10 +44,10 @@ private:
     void Finish();
     void AddItem(ArtPtr<DisplayableItem> psItem);
     [[nodiscard]] LabelledItem BindPendingLabels(ArtPtr<DisplayableItem> psItem);
-    void AddInlineItem(LabelledItem sItem);
-    void SaveItem(LabelledItem sItem, uint32_t nWidth);
+    void AddInlineItem(LabelledItem&& sItem);
+    void SaveItem(LabelledItem&& sItem, uint32_t nWidth);
     void FlushSavedRun();
-    void AddToLine(LabelledItem sItem);
+    void AddToLine(LabelledItem&& sItem);
     void WrapLine();
     void NewLine();
     void EndLine();

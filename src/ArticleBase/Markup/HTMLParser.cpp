@@ -142,6 +142,7 @@ void HTMLParser::AddRun(size_t nLength) {
 }
 
 void HTMLParser::AddTag(const AvTag& sTag, size_t nLength) {
+    std::fill_n(GetUnreadFlags(), nLength, 0);
     if (sSearchHits)
         MarkSearchHits(sTag);
     if (sTag.IsStartOf(AvTag::A))
@@ -179,7 +180,6 @@ bool HTMLParser::ReadMore() {
     std::ranges::copy(sUnread, acText.begin());
     const auto nLoaded = static_cast<uint32_t>(nCarried + sSource.Read(acText.subspan(nCarried)));
     NormalizeControlChars(acText.first(nLoaded));
-    std::fill_n(sChunk.sFlags.GetBufferStartingAddr(), nLoaded, '\0');
     sChunk.sText.GetData().SetLength(nLoaded);
     sChunk.sFlags.GetData().SetLength(nLoaded);
 

@@ -1,5 +1,6 @@
 #include "ArticleBase/Display/ComplexString.h"
 #include "ArticleBase/Display/GroupedTextItem.h"
+#include "ArticleBase/Display/WordBitReader.h"
 #include "ArticleBase/Foundation/TextStat.h"
 #include "ArticleBase/Links/Reference.h"
 #include "support/TestProfile.h"
@@ -7,6 +8,8 @@
 #include "support/TestViewport.h"
 
 #include <gtest/gtest.h>
+
+#include <random>
 
 namespace {
 
@@ -242,4 +245,19 @@ TEST_F(TextItems, AVeryLongGroupStillKnowsItsWords) {
     sGroup.Append(*Make("end"));
     sGroup.FreezeWordBits();
     EXPECT_EQ(Split(sGroup), (Strings{"0:" + sLongWord, "560000:[ ]", "560008:end"}));
+}
+
+TEST(WordBitReader, ReadsEightCharactersAsItReadsThemOneByOne) {
+    std::mt19937 sRandom(1);
+    for (int nRound = 0; nRound < 500; ++nRound) {
+        std::string sFlags(32, '\0');
+        for (char& cFlags : sFlags)
+            cFlags = static_cast<char>(sRandom() & sRandom() & 0x1F);
+
+        WordBitReader sOneByOne(sFlags);
+        uint32_t nExpected = 0;
+        for (size_t nAt = 0; nAt < sFlags.size(); ++nAt)
+            nExpected = nExpected << 1 | sOneByOne.Read(1);
+        ASSERT_EQ(WordBitReader(sFlags).Read(32), nExpected) << nRound;
+    }
 }

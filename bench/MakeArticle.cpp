@@ -30,23 +30,24 @@ public:
 
     std::string Paragraph() {
         constexpr size_t STRETCH = (WORDS_IN_PARAGRAPH - 6) / 6;
+        const std::string sLink = "<A TXRREF=[article uid=" + std::to_string(++nLinks) + "]>";
         std::string sText = "<P>";
-        for (const auto& [pszBefore, nWords, pszAfter] :
-             {std::tuple{"", STRETCH, ", "},
-              {"", STRETCH, " <I>"},
-              {"", 3, "</I> "},
-              {"", STRETCH, ".\n"},
-              {"", STRETCH + 2, " <B>"},
-              {"", 1, "</B> "},
-              {"", STRETCH, " "},
-              {"<A TXRREF=[article uid=257]>", 2, "</A> "},
-              {"", STRETCH + 2, ".\n"}})
+        for (const auto& [pszBefore, nWords, pszAfter] : {std::tuple{"", STRETCH, ", "},
+                                                          {"", STRETCH, " <I>"},
+                                                          {"", 3, "</I> "},
+                                                          {"", STRETCH, ".\n"},
+                                                          {"", STRETCH + 2, " <B>"},
+                                                          {"", 1, "</B> "},
+                                                          {"", STRETCH, " "},
+                                                          {sLink.c_str(), 2, "</A> "},
+                                                          {"", STRETCH + 2, ".\n"}})
             sText.append(pszBefore).append(Words(nWords)).append(pszAfter);
         return sText;
     }
 
 private:
     std::minstd_rand sRandom;
+    size_t nLinks = 0;
 };
 
 /// The last section's anchor is "last".

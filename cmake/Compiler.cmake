@@ -15,6 +15,14 @@ if(ARTICLE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+# The road from markup to lines is many small functions, and GCC's default limits stop inlining
+# them too early.
+if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    set(inlining --param=max-inline-insns-auto=120 --param=inline-unit-growth=100)
+    add_compile_options(${inlining})
+    add_link_options(${inlining})
+endif()
+
 if(WIN32)
     enable_language(RC)
 endif()

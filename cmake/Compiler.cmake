@@ -15,6 +15,10 @@ if(ARTICLE_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(ARTICLE_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # The road from markup to lines is many small functions, and GCC's default limits stop inlining
 # them too early.
 if(CMAKE_INTERPROCEDURAL_OPTIMIZATION AND CMAKE_CXX_COMPILER_ID STREQUAL GNU)

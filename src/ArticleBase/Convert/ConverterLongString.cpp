@@ -55,7 +55,7 @@ bool HasDoubleBlank(std::string_view sText) {
     // Without an early exit the compiler looks at many characters at once.
     uint8_t nFound = 0;
     for (size_t nAt = 1; nAt < sText.size(); ++nAt)
-        nFound |= static_cast<uint8_t>((sText[nAt - 1] == ' ') & (sText[nAt] == ' '));
+        nFound |= static_cast<uint8_t>(((sText[nAt - 1] ^ ' ') | (sText[nAt] ^ ' ')) == 0);
     return nFound != 0;
 }
 

@@ -31,8 +31,8 @@ InjectedLinkList::InjectedLinkList(int32_t _lArticleId) {
 }
 
 std::span<const ArtPtr<ZLink>> InjectedLinkList::FindLinksNamed(const std::string& sKey) const {
-    const auto apsFound = std::ranges::equal_range(apsLinks, sKey, {}, &ZLink::GetKey);
-    return {apsFound.begin(), apsFound.end()};
+    return {std::ranges::lower_bound(apsLinks, sKey, {}, &ZLink::GetKey),
+            std::ranges::upper_bound(apsLinks, sKey, {}, &ZLink::GetKey)};
 }
 
 ArtPointerVector<ZLink> InjectedLinkList::CopyLinksNamed(const std::string& sKey) const {

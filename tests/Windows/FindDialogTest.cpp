@@ -74,6 +74,7 @@ TEST(FindDialog, ForgetsItsHitWhenTheArticleIsLaidOutAgain) {
     OpenAndAskFor(sHost, "single");
     sHost.PressKeys({VK_RETURN});
     sHost.Resize(400, TestHost::HEIGHT);
+    sHost.WaitUntilLoaded();
     sHost.PressKeys({VK_RETURN});
     EXPECT_EQ(GetTopLine(sHost), 92);
 

@@ -24,7 +24,7 @@ struct Reaction {
 };
 
 const std::string DATABASE = TestDatabase::NAME;
-const std::string OTHER_MARKUP = "other<BR><BR><BR>" + MakeLink("go", "HHHH");
+const std::string OTHER_MARKUP = "other<BR>.<BR>.<BR>" + MakeLink("go", "HHHH");
 
 const Occasion OCCASIONS[] = {
     {"link", [](TestHost& sHost) { sHost.Click(sHost.At(1, 0)); }},

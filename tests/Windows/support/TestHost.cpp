@@ -35,11 +35,16 @@ HotTextColor1=0, 0, 200
 )";
 }
 
+/// The only other dialogs are the library's own and the print dialog.
+bool IsMessageBox(HWND hDialog) {
+    const auto hModule = reinterpret_cast<HMODULE>(GetWindowLongPtrA(hDialog, GWLP_HINSTANCE));
+    return hModule != GetModuleHandleA("ArticleEngine.dll") &&
+           hModule != GetModuleHandleA("comdlg32.dll");
+}
+
 LRESULT CALLBACK WatchForBoxes(int nCode, WPARAM nWParam, LPARAM nLParam) {
     const auto& sCall = *reinterpret_cast<const CWPRETSTRUCT*>(nLParam);
-    if (nCode == HC_ACTION && sCall.message == WM_INITDIALOG &&
-        GetWindowLongPtrA(sCall.hwnd, GWLP_HINSTANCE) ==
-            reinterpret_cast<LONG_PTR>(GetModuleHandleA("user32.dll")))
+    if (nCode == HC_ACTION && sCall.message == WM_INITDIALOG && IsMessageBox(sCall.hwnd))
         PostMessageA(hFrameForBoxes, WM_BOX_OPENED, 0, reinterpret_cast<LPARAM>(sCall.hwnd));
     return CallNextHookEx(nullptr, nCode, nWParam, nLParam);
 }
@@ -82,7 +87,7 @@ void TestHost::Open(std::string_view sMarkup, int32_t lUId, const std::string& s
 }
 
 void TestHost::Resize(int nWidth, int nHeight) {
-    SetWindowPos(*this, nullptr, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER);
+    SetWindowPos(*this, nullptr, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     Settle();
 }
 

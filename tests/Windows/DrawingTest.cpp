@@ -1,0 +1,184 @@
+#include "Windows/support/Articles.h"
+#include "Windows/support/TestHost.h"
+#include "support/BmpWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr COLORREF RED = RGB(200, 0, 0);
+constexpr COLORREF GREEN = RGB(0, 160, 0);
+constexpr COLORREF MAGENTA = RGB(255, 0, 255);
+
+/// A wallpaper whose every pixel tells where in the tile it is.
+constexpr int TILE_WIDTH = 50;
+constexpr int TILE_HEIGHT = 64;
+
+uint32_t GetTileColor(int nX, int nY) {
+    return RGB(100 + nX % TILE_WIDTH, 100 + nY % TILE_HEIGHT, 222);
+}
+
+std::string MakeImage(const std::string& sSource, const std::string& sAttributes = {}) {
+    return "<IMG TXRSRC=\"" + sSource + "\" " + sAttributes + ">";
+}
+
+/// A word in each of the 24 fonts that one size of text can have.
+std::string MakeEveryLook(int nSize) {
+    std::string sMarkup = "<FONT SIZE=" + std::to_string(nSize) + ">";
+    std::string sWords = "x <SUP>y</SUP> <SUB>z</SUB> ";
+    for (const std::string sTag : {"B", "I", "U"})
+        sWords += "<" + sTag + ">" + sWords + "</" + sTag + ">";
+    return sMarkup + sWords + "</FONT><BR>";
+}
+
+} // namespace
+
+TEST(Colors, ALinkTypeWithoutAColorOfItsOwnGetsTheFirst) {
+    const struct {
+        const char* pszCount;
+        const char* pszType;
+        COLORREF nExpected;
+    } asCases[] = {
+        {"2", "2", GREEN},           {"2", "3", TestHost::LINK},  {"2", "0", TestHost::LINK},
+        {"2", "-5", TestHost::LINK}, {"-1", "2", TestHost::LINK}, {"2000000000", "2", GREEN},
+    };
+    for (const auto& sCase : asCases) {
+        TestHost sHost({.sStyleOptions = std::string("HotTextColor2=0, 160, 0\n") +
+                                         "NumberOfHotTextColors=" + sCase.pszCount});
+        sHost.Open(std::string("<A TXRREF=go TXRTYPE=") + sCase.pszType + ">hot text</A>");
+        EXPECT_GT(sHost.GetPixels().Count(sCase.nExpected), 0U) << &sCase - asCases;
+    }
+}
+
+TEST(Colors, RulesHaveTheLineColorAndTableBordersShadesOfTheBackground) {
+    const struct {
+        const char* pszOptions;
+        const char* pszMarkup;
+        COLORREF nExpected;
+    } asCases[] = {
+        {"LineColor=0, 160, 0", "<HR>", GREEN},
+        {"NormalTextColor=200, 0, 0", "<HR>", RED},
+        {"BackgroundColor=255, 255, 60", "<TABLE BORDER=2><TR><TD>a</TABLE>", RGB(175, 175, 0)},
+        {"BackgroundColor=0, 0, 240", "<TABLE BORDER=2><TR><TD>a</TABLE>", RGB(80, 80, 255)},
+    };
+    for (const auto& sCase : asCases) {
+        TestHost sHost({.sStyleOptions = sCase.pszOptions});
+        sHost.Open(sCase.pszMarkup);
+        EXPECT_GT(sHost.GetPixels().Count(sCase.nExpected), 10U) << sCase.pszOptions;
+    }
+}
+
+TEST(Fonts, AFaceThatIsNotInstalledGivesWayToTheNext) {
+    const auto DrawWith = [](const std::string& sFaces) {
+        TestHost sHost;
+        sHost.sProfile.Write("brimlows.sty",
+                             "[TypeFace]\nText\n0-255=" + sFaces + "\n[Style]\nNORMAL=Text 14\n");
+        sHost.Open("Some words");
+        return sHost.GetPixels();
+    };
+    const Pixels sCourier = DrawWith("Courier New");
+    EXPECT_TRUE(DrawWith("No Such Face|Courier New|Arial") == sCourier);
+    EXPECT_FALSE(DrawWith("Arial|Courier New") == sCourier);
+}
+
+TEST(Fonts, ThoseBeyondTheFirstHundredLookLikeAnyOther) {
+    const auto DrawAfter = [](int nOtherSizes) {
+        TestHost sHost;
+        for (int nSize = 1; nSize <= nOtherSizes; ++nSize)
+            sHost.Open(MakeEveryLook(nSize), nSize);
+        sHost.Open(MakeEveryLook(7) + MakeLink("go", "below"), 7);
+        return sHost.GetPixels();
+    };
+    const Pixels sExpected = DrawAfter(0);
+    EXPECT_GT(sExpected.Count(TestHost::LINK), 0U);
+    EXPECT_TRUE(DrawAfter(6) == sExpected);
+}
+
+TEST(Pictures, OneThatIsLoadedLateCoversAllOfItsPlaceholder) {
+    TestHost sHost;
+    sHost.sProfile.Write("red.bmp", MakeBmp(40, 30, RED));
+    for (const std::string sAlign : {"", " ALIGN=RIGHT"}) {
+        sHost.Open("<IMG SRC=\"file://" + sHost.sProfile.GetPath("red.bmp") +
+                       "\" WIDTH=40 HEIGHT=30" + sAlign + ">text",
+                   sAlign.empty() ? 1 : 2);
+        sHost.WaitUntil([&] { return sHost.GetPixels().Count(RED) > 0; });
+        EXPECT_EQ(sHost.GetPixels().Count(RED), 40U * 30U) << sAlign;
+    }
+}
+
+TEST(Pictures, StandInsideTheirSpacingAndAFrameInTheColorOfTheirLink) {
+    TestHost sHost;
+    const std::string sSource = sHost.sDatabase.AddPicture(9, MakeBmp(40, 30, RED));
+    sHost.Open(MakeImage(sSource));
+    const CRect sBare = sHost.GetPixels().Find(RED);
+
+    sHost.Open(MakeLink("go", MakeImage(sSource, "HSPACE=6 VSPACE=4 BORDER=3")), 2);
+    const CRect sFrame = sHost.GetPixels().Find(TestHost::LINK);
+    EXPECT_EQ(sFrame.left, sBare.left + 6);
+    EXPECT_EQ(sFrame.top, sBare.top + 4);
+    EXPECT_EQ(sHost.GetPixels().Find(RED).left, sFrame.left + 3);
+    EXPECT_EQ(sHost.GetPixels().Find(RED).top, sFrame.top + 3);
+
+    sHost.Open(MakeLink("go", MakeImage(sSource, "BORDER=2000000000")), 3);
+    EXPECT_EQ(sHost.GetPixels().At({100, 100}), TestHost::LINK);
+}
+
+TEST(Pictures, OneThatCannotBeReadTakesNoRoom) {
+    TestHost sHost;
+    sHost.Open("one two");
+    const Pixels sPlain = sHost.GetPixels();
+    sHost.Open(
+        "one " + MakeImage(sHost.sDatabase.AddPicture(9, "BM cut short"), "HSPACE=9") + "two", 2);
+    EXPECT_TRUE(sHost.GetPixels() == sPlain);
+}
+
+TEST(Pictures, TheBackgroundShowsThroughAnIcon) {
+    TestHost sHost;
+    sHost.sDatabase.AddIcon("default",
+                            MakeBmp(16, 16, [](int nX, int) { return nX < 4 ? MAGENTA : GREEN; }));
+    sHost.sDatabase.AddLink(1, "here", "See also", "go");
+    sHost.Open("<A NAME=here></A>text");
+
+    const Pixels sPixels = sHost.GetPixels();
+    const CRect sIcon = sPixels.Find(GREEN);
+    ASSERT_EQ(sPixels.Count(GREEN), 12U * 16U);
+    EXPECT_EQ(sPixels.At({sIcon.left - 1, sIcon.top}), TestHost::PAPER);
+}
+
+TEST(Wallpaper, ScrollsWithTheTextAndComesBackFromUnderASelection) {
+    const TempDir sFolder;
+    const std::string sTile = MakeBmp(TILE_WIDTH, TILE_HEIGHT, GetTileColor);
+    TestHost sHost({.sStyleOptions = "Wallpaper=" + sFolder.Write("tile.bmp", sTile)});
+    sHost.Open(MakeLines(60));
+    sHost->PixelScroll(ArtGlobal::DOWN, 100);
+    sHost.Settle();
+
+    const Pixels sScrolled = sHost.GetPixels();
+    EXPECT_EQ(sScrolled.Count(TestHost::PAPER), 0U);
+    for (const POINT sPoint : {POINT{200, 0}, POINT{249, 27}, POINT{250, 28}, POINT{400, 319}})
+        EXPECT_EQ(sScrolled.At(sPoint), GetTileColor(sPoint.x, sPoint.y + 100));
+
+    sHost.Drag(sHost.At(1, 2), sHost.At(8, 4));
+    EXPECT_GT(sHost.GetPixels().Count(TestHost::SELECTION), 0U);
+    sHost.Click(sHost.At(30, 2));
+    EXPECT_TRUE(sHost.GetPixels() == sScrolled);
+}
+
+TEST(Wallpaper, OnlyAGoodBackgroundReplacesItAndOnlyForItsOwnArticle) {
+    const TempDir sFolder;
+    TestHost sHost(
+        {.sStyleOptions = "Wallpaper=" + sFolder.Write("red.bmp", MakeBmp(64, 64, RED))});
+    const struct {
+        std::string sBackground;
+        COLORREF nExpected;
+    } asCases[] = {{MakeBmp(64, 64, GREEN), GREEN}, {"no picture", RED}, {MakeBmp(0, 0), RED}};
+
+    int32_t lUId = 0;
+    for (const auto& sCase : asCases) {
+        const std::string sPath = sFolder.Write("background.bmp", sCase.sBackground);
+        sHost.Open("<BODY BACKGROUND=\"file://" + sPath + "\">text", ++lUId);
+        sHost->InvalidateRect(nullptr, true);
+        sHost.Settle();
+        EXPECT_EQ(sHost.GetPixels().At({200, 200}), sCase.nExpected) << lUId;
+    }
+}

@@ -1,0 +1,267 @@
+#include "ArticleBase/Style/PageFormat.h"
+#include "HostLibs/Strings/StringTable.h"
+#include "Windows/support/Articles.h"
+#include "Windows/support/TestPrinter.h"
+#include "support/BmpWriter.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+const Strings FOOTER = {"(c)", "The", "Test", "Press"};
+constexpr CRect ABOVE_FOOTER(0, 0, 850, 1000);
+
+/// One area of 6 by 2 inches, an inch from the corner.
+constexpr const char* SMALL_PAGE = R"(NumberOfPageFormats=1
+[PageFormat1]
+NumberOfAreas=1
+Width=6
+Height=2
+Left1=1
+Top1=1
+CopyrightLeft=1
+CopyrightTop=10
+)";
+
+/// The words of the article on these pages. Each page must end with the footer.
+Strings GetBodyWords(const std::vector<PrintedPage>& asPages) {
+    Strings asWords;
+    for (const PrintedPage& sPage : asPages) {
+        const auto psFooter = sPage.asWords.end() - std::min(FOOTER.size(), sPage.asWords.size());
+        EXPECT_EQ(Strings(psFooter, sPage.asWords.end()), FOOTER);
+        asWords.insert(asWords.end(), sPage.asWords.begin(), psFooter);
+    }
+    return asWords;
+}
+
+Strings GetWordsOfLines(int nLines, int nCopies = 1) {
+    Strings asWords;
+    for (int n = 0; n < nLines * nCopies; ++n)
+        asWords.insert(asWords.end(), {"line" + std::to_string(n % nLines + 1), "text"});
+    return asWords;
+}
+
+std::string GetStatus(int nPage) {
+    return formatString(StringId::PRINT_STATUS, std::to_string(nPage));
+}
+
+void ExpectNear(const CRect& sFound, const CRect& sExpected, int nTolerance) {
+    EXPECT_NEAR(sFound.left, sExpected.left, nTolerance);
+    EXPECT_NEAR(sFound.top, sExpected.top, nTolerance);
+    EXPECT_NEAR(sFound.right, sExpected.right, nTolerance);
+    EXPECT_NEAR(sFound.bottom, sExpected.bottom, nTolerance);
+}
+
+class Printing : public testing::Test {
+protected:
+    void SetAreas(std::vector<PageArea> asAreas, float fBorderWidth = 0) {
+        PageFormat sFormat{6, 2, 1, fBorderWidth, std::move(asAreas), {1, 10, 6, 1}};
+        sHost->SetPrintFormat(sFormat);
+    }
+
+    TestHost sHost{{.sStyleOptions = SMALL_PAGE}};
+    TestPrinter sPrinter{sHost};
+};
+
+} // namespace
+
+TEST_F(Printing, EveryWordComesOnceAndInOrderWithAFooterOnEachPage) {
+    Strings asWords;
+    std::string sMarkup;
+    for (int n = 0; n < 240; ++n) {
+        asWords.push_back("caf\xE9" + std::to_string(n));
+        const std::string sWord = "caf&eacute;" + std::to_string(n);
+        sMarkup += n % 7 == 0    ? "<I>" + sWord + "</I>"
+                   : n % 11 == 0 ? MakeLink("go", sWord)
+                                 : sWord;
+        sMarkup += n % 50 == 49 ? "<P>" : " ";
+    }
+    sHost.Open(sMarkup);
+
+    const auto asPages = sPrinter.Print();
+    ASSERT_GE(asPages.size(), 3U);
+    EXPECT_EQ(GetBodyWords(asPages), asWords);
+    for (const PrintedPage& sPage : asPages) {
+        const CRect sInk = sPage.FindInk(ABOVE_FOOTER);
+        EXPECT_TRUE(sInk.left >= 100 && sInk.top >= 100 && sInk.right <= 700 && sInk.bottom <= 300);
+    }
+}
+
+TEST_F(Printing, EachCopyIsWholeAndCountsItsOwnPages) {
+    sHost.Open(MakeLines(25));
+    sPrinter.nCopies = 2;
+
+    const auto asPages = sPrinter.Print();
+    EXPECT_EQ(asPages.size(), 6U);
+    EXPECT_EQ(GetBodyWords(asPages), GetWordsOfLines(25, 2));
+    EXPECT_EQ(sPrinter.asStatusTexts,
+              (Strings{getStringForKey(StringGroup::ARTICLE, "STID_PRINT_DLG_INITIALIZING"),
+                       GetStatus(1), GetStatus(2), GetStatus(1), GetStatus(2)}));
+}
+
+TEST_F(Printing, TextFlowsThroughTwoAreasWithABorderAroundEachThatIsUsed) {
+    sHost.Open(MakeLines(25));
+    SetAreas({{1, 1, 3, 2}, {4.5, 1, 3, 2}}, 0.05F);
+    const CRect sLeftHalf(0, 0, 425, 1000);
+    const CRect sRightHalf(425, 0, 850, 1000);
+
+    const auto asPages = sPrinter.Print();
+    ASSERT_EQ(asPages.size(), 2U);
+    EXPECT_EQ(GetBodyWords(asPages), GetWordsOfLines(25));
+    ExpectNear(asPages[0].FindInk(sLeftHalf), {95, 95, 405, 305}, 1);
+    ExpectNear(asPages[0].FindInk(sRightHalf), {445, 95, 755, 305}, 1);
+    EXPECT_GT(asPages[0].FindInk({452, 102, 748, 298}).Height(), 150);
+    EXPECT_EQ(asPages[1].FindInk(sRightHalf).Height(), 0);
+}
+
+TEST_F(Printing, WithoutABoxOfItsOwnTheFooterStandsAnInchAboveTheFormatsHeight) {
+    sHost.Open("word");
+    PageFormat sFormat{6, 5, 1, 0, {{2, 1, 6, 5}}, {}};
+    sHost->SetPrintFormat(sFormat);
+
+    const auto asPages = sPrinter.Print();
+    ASSERT_EQ(asPages.size(), 1U);
+    const CRect sFooter = asPages[0].FindInk({0, 200, 850, 1100});
+    EXPECT_TRUE(CRect(200, 400, 210, 410).Contains({sFooter.left, sFooter.top}));
+}
+
+TEST_F(Printing, AFormatWithoutRoomPrintsNothing) {
+    sHost.Open(MakeLines(3));
+    const std::vector<PageArea> aasCases[] = {
+        {}, {{1, 1, 6, 0}}, {{1, 1, 6, -2}}, {{1, 1, 6, 2}, {1, 4, 6, 0.001F}}};
+    for (const auto& asAreas : aasCases) {
+        SetAreas(asAreas);
+        EXPECT_TRUE(sPrinter.Print().empty()) << &asAreas - aasCases;
+    }
+}
+
+TEST_F(Printing, TextThatFillsItsLastPageGivesNoFurtherOne) {
+    // At 600 dots to the inch, a line of the fixture's text is this high.
+    constexpr float LINE = 117.0F / 600;
+    constexpr float HALF_A_DOT = 0.5F / 600;
+    sHost.Open(MakeLines(4) + "last");
+
+    SetAreas({{1, 1, 6, 5 * LINE + HALF_A_DOT}});
+    EXPECT_EQ(sPrinter.Print().size(), 1U);
+    SetAreas({{1, 1, 6, 5 * LINE - HALF_A_DOT}});
+    EXPECT_EQ(sPrinter.Print().size(), 2U);
+}
+
+TEST_F(Printing, PicturesAreLeftOutAndTakeNoRoom) {
+    sHost.Open("one two");
+    const auto asPlain = sPrinter.Print();
+    sHost.Open("one <IMG TXRSRC=\"" + sHost.sDatabase.AddPicture(9, MakeBmp(50, 50)) + "\">two", 2);
+    const auto asIllustrated = sPrinter.Print();
+
+    ASSERT_EQ(asPlain.size(), 1U);
+    ASSERT_EQ(asIllustrated.size(), 1U);
+    ExpectNear(asIllustrated[0].FindInk(ABOVE_FOOTER), asPlain[0].FindInk(ABOVE_FOOTER), 1);
+}
+
+TEST_F(Printing, APrinterOfAnotherResolutionPrintsTheSameSizes) {
+    sHost.Open("<BLOCKQUOTE>indented</BLOCKQUOTE><UL><LI>listed</UL><P>last");
+    const auto asFine = sPrinter.Print();
+    sPrinter.sPrinterName = "PostScript 300 dpi";
+    const auto asCoarse = sPrinter.Print();
+
+    ASSERT_EQ(asFine.size(), 1U);
+    ASSERT_EQ(asCoarse.size(), 1U);
+    EXPECT_NE(asCoarse[0].sGrays, asFine[0].sGrays);
+    ExpectNear(asCoarse[0].FindInk(ABOVE_FOOTER), asFine[0].FindInk(ABOVE_FOOTER), 5);
+}
+
+TEST_F(Printing, AfterwardsTheWindowShowsItsPlaceAndItsNewHighlights) {
+    sHost.Open(MakeLines(60));
+    sHost->AcceptArticleCommand(
+        (std::string(sHost->GetBookmark().GetCommand()) + " anchor=at20").c_str());
+    sHost.Settle();
+    sHost.Drag(sHost.At(1, 2), sHost.At(3, 2));
+    sHost->NotifyUserHilite(true);
+    sHost.Click(sHost.At(30, 2));
+    const Pixels sBefore = sHost.GetPixels();
+    ASSERT_GT(sBefore.Count(TestHost::HILITE), 0U);
+    ASSERT_FALSE(sHost->IsAtTop());
+
+    EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(60));
+    sHost.WaitUntilLoaded();
+    EXPECT_TRUE(sHost.GetPixels() == sBefore);
+    EXPECT_EQ(GetFocus(), sHost->GetArticleWindowHandle());
+}
+
+TEST_F(Printing, UnderThePrintDialogTheArticlePaintsButDoesNotPrintAgain) {
+    sHost.Open(MakeLines(5));
+    const Pixels sBefore = sHost.GetPixels();
+    sPrinter.nButton = IDCANCEL;
+    sPrinter.sOnPrintDialog = [this] {
+        sHost->Print();
+        sHost->Send(AWM_REBUILD);
+        sHost.WaitUntilLoaded();
+    };
+
+    EXPECT_TRUE(sPrinter.Print().empty());
+    EXPECT_EQ(sPrinter.nPrintDialogs, 1);
+    EXPECT_TRUE(sPrinter.asStatusTexts.empty());
+    sHost.Settle();
+    EXPECT_TRUE(sHost.GetPixels() == sBefore);
+}
+
+TEST_F(Printing, TheReaderStopsTheJobByButtonOrKeyAndTheNextOneRuns) {
+    sHost.Open(MakeLines(45));
+    const std::function<void(HWND)> asWaysToStop[] = {
+        [](HWND hProgress) { PostMessageA(GetDlgItem(hProgress, IDCANCEL), BM_CLICK, 0, 0); },
+        [](HWND hProgress) { PostMessageA(hProgress, WM_KEYDOWN, VK_ESCAPE, 0); },
+    };
+    for (const auto& Stop : asWaysToStop) {
+        sPrinter.sOnStatus = [&](HWND hProgress) {
+            if (sPrinter.asStatusTexts.back() == GetStatus(2))
+                Stop(hProgress);
+        };
+        EXPECT_LE(sPrinter.Print().size(), 2U);
+        EXPECT_EQ(sPrinter.asStatusTexts.back(), GetStatus(2));
+        EXPECT_TRUE(IsWindowEnabled(sHost));
+    }
+
+    sPrinter.sOnStatus = nullptr;
+    EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
+}
+
+TEST_F(Printing, NothingReachesTheArticleBetweenPagesAndANewSizeCountsAfterwards) {
+    sHost.Open("<CENTER>top</CENTER>" + MakeLines(25));
+    sPrinter.sOnStatus = [this](HWND) {
+        if (sPrinter.asStatusTexts.back() != GetStatus(1))
+            return;
+        sHost.Resize(300, 400);
+        sHost->Send(AWM_REBUILD);
+        sHost->SetFontSize(ZArticleFont::LARGE);
+        SendMessageA(sHost->GetArticleWindowHandle(), WM_KEYDOWN, VK_NEXT, 0);
+    };
+
+    Strings asExpected = GetWordsOfLines(25);
+    asExpected.insert(asExpected.begin(), "top");
+    EXPECT_EQ(GetBodyWords(sPrinter.Print()), asExpected);
+
+    sHost.WaitUntilLoaded();
+    const Pixels sAfter = sHost.GetPixels();
+    sHost.Resize(200, 400);
+    sHost.Resize(300, 400);
+    sHost.WaitUntilLoaded();
+    EXPECT_TRUE(sHost.GetPixels() == sAfter);
+}
+
+TEST_F(Printing, TheHostMayCloseTheArticleUnderEitherDialog) {
+    sHost.Open(MakeLines(45));
+    sPrinter.sOnPrintDialog = [this] { sHost->AcceptCaption({"another", 0}); };
+    EXPECT_TRUE(sPrinter.Print().empty());
+
+    sHost.Open(MakeLines(45));
+    sPrinter.sOnPrintDialog = nullptr;
+    sPrinter.sOnStatus = [this](HWND) {
+        if (sPrinter.asStatusTexts.back() == GetStatus(1))
+            sHost.psWindow.reset();
+    };
+    EXPECT_LE(sPrinter.Print().size(), 1U);
+    EXPECT_EQ(sPrinter.asStatusTexts.back(), GetStatus(1));
+    EXPECT_TRUE(IsWindowEnabled(sHost));
+}

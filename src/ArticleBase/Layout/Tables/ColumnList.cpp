@@ -122,16 +122,29 @@ int64_t ColumnList::GetTotalFor(Measure pnMeasure) const {
     return nTotal;
 }
 
-/// The percentages are served from left to right, out of what the minimums leave.
 int64_t ColumnList::GiveMinimumsAndPercentages(int32_t nTotal) {
-    int64_t nRest = std::max<int64_t>(nTotal - Sum(asColumns, &TableColumn::nMinimumWidth), 0);
     for (TableColumn& sColumn : asColumns) {
-        const int32_t nShare = GetShare(nTotal, sColumn.nPercent, WHOLE_PERCENT);
-        const int64_t nMore = std::clamp<int64_t>(nShare - sColumn.nMinimumWidth, 0, nRest);
-        sColumn.nWidth = SaturatingAdd(sColumn.nMinimumWidth, nMore);
-        nRest -= nMore;
+        sColumn.nWidth =
+            std::max(GetShare(nTotal, sColumn.nPercent, WHOLE_PERCENT), sColumn.nMinimumWidth);
     }
-    return nRest;
+    const int64_t nRest = nTotal - Sum(asColumns, &TableColumn::nWidth);
+
+    // Rounding adds up to half a pixel to each share. That much may stand out.
+    const int64_t nShares =
+        std::ssize(asColumns) - std::ranges::count(asColumns, 0, &TableColumn::nPercent);
+    if (-nRest > nShares / 2)
+        TakeBack(-nRest);
+    return std::max<int64_t>(nRest, 0);
+}
+
+/// Percentages that ask for too much would push text out of the table. The last ones give way.
+void ColumnList::TakeBack(int64_t nExcess) {
+    for (auto sColumn = asColumns.rbegin(); sColumn != asColumns.rend(); ++sColumn) {
+        const int32_t nLess =
+            std::min(Saturate<int32_t>(nExcess), sColumn->nWidth - sColumn->nMinimumWidth);
+        sColumn->nWidth -= nLess;
+        nExcess -= nLess;
+    }
 }
 
 int64_t ColumnList::GrowTowardMaximums(int64_t nRest) {

@@ -38,6 +38,7 @@ private:
     void MeasureColumns(const TableGrid& sGrid, int32_t nPadding);
     void WidenUnderSpan(const TableGrid::Placement& sPlacement, int32_t nSpacing);
     [[nodiscard]] int64_t GetTotalFor(Measure pnMeasure) const;
+    void TakeBack(int64_t nExcess);
 
     // Each of these answers, or takes, what is still left of the total.
     int64_t GiveMinimumsAndPercentages(int32_t nTotal);

@@ -86,9 +86,8 @@ void Probe(const Options& sOptions) {
                   << " lines=" << sArticle.GetRootCell()->GetLines().size() << '\n';
         return;
     }
-    sArticle.GetSurface().eRecording = TestViewport::Recording::TEXT;
-    for (const ViewportRecord::Text& sRun : sArticle.DrawWholeArticle().asTexts)
-        std::cout << sRun.sAt.X << '\t' << sRun.sAt.Y << '\t' << sRun.sText << '\n';
+    sArticle.GetSurface().psTextLog = &std::cout;
+    sArticle.DrawWholeArticle();
 }
 
 } // namespace

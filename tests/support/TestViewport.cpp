@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -239,11 +240,15 @@ void TestViewport::PassGroupLinkToHost(ZGroupLink& sLink, const _POINT& /*sPoint
 }
 
 void TestViewport::NoteText(const TextItem& sItem, std::string_view sChars, const _POINT& sAt) {
-    if (eRecording == Recording::NOTHING)
+    if (eRecording == Recording::NOTHING && !psTextLog)
         return;
     std::string sText;
     if (!sItem.AppendText(sText))
         sText = sChars;
+    if (psTextLog)
+        *psTextLog << sAt.X << '\t' << sAt.Y << '\t' << sText << '\n';
+    if (eRecording == Recording::NOTHING)
+        return;
     sRecord.asTexts.push_back({sAt, std::move(sText), sItem.GetSize(), sItem.GetDisplayInfo(),
                                sItem.IsSelected(), sItem.GetUserHilite(),
                                sItem.GetLink() ? sItem.GetLink()->GetLinkTargetString() : ""});

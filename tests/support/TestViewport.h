@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Display/Viewport.h"
 
+#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -65,7 +66,7 @@ public:
     static constexpr std::string_view PARAGRAPH_BREAK = "\r";
     static constexpr std::string_view TRAILER = "(c)";
 
-    enum class Recording { NOTHING, TEXT, EVERYTHING };
+    enum class Recording { NOTHING, EVERYTHING };
     /// The step at which a copy goes wrong.
     enum class CopyFault { NONE, BEGIN, WRITE, END };
 
@@ -87,6 +88,8 @@ public:
     bool bFontsKnown = true;
     CopyFault eCopyFault = CopyFault::NONE;
     Recording eRecording = Recording::EVERYTHING;
+    /// If set, gets a line for each drawn text: its x, its y and its characters, between tabs.
+    std::ostream* psTextLog = nullptr;
 
     ViewportRecord sRecord;
     /// The last copy that succeeded, and the formats that it was asked in.

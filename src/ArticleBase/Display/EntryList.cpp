@@ -21,7 +21,9 @@ void EntryList::Add(DisplayableItem& sItem, const RECTANGLE& sRect) {
                        .sRect = sRect.MovedBy({0, -nShift}),
                        .nPlacement = static_cast<int32_t>(GetCount()) - nPrepended};
     if (sSlots.size() > nFreeInFront && sEntry.sRect.top < sSlots.back().sRect.top) {
-        sLateEntries.push_back(sEntry);
+        if (!psLateEntries)
+            psLateEntries = std::make_unique<std::vector<Entry>>();
+        psLateEntries->push_back(sEntry);
         return;
     }
     sSlots.push_back(sEntry);
@@ -117,14 +119,16 @@ bool EntryList::WasPlacedBefore(size_t nIndex, size_t nOther) const {
 }
 
 std::span<const EntryList::Entry> EntryList::GetEntries() const {
-    if (!sLateEntries.empty())
+    if (psLateEntries)
         SortInLateEntries();
     return std::span(sSlots).subspan(nFreeInFront);
 }
 
 void EntryList::SortInLateEntries() const {
-    if (sLateEntries.empty())
+    if (!psLateEntries)
         return;
+    std::vector<Entry> sLateEntries = std::move(*psLateEntries);
+    psLateEntries.reset();
 
     // Of equal tops, the entry that came last goes first.
     std::ranges::reverse(sLateEntries);
@@ -139,7 +143,6 @@ void EntryList::SortInLateEntries() const {
     const size_t nFirstMoved = static_cast<size_t>(sLate - sSlots.begin()) - nFreeInFront;
     for (size_t nIndex = nFirstMoved; nIndex < sEntries.size(); ++nIndex)
         LinkToLower(sEntries, nIndex);
-    sLateEntries = std::vector<Entry>();
     psItemIndex.reset();
 }
 

@@ -16,7 +16,7 @@
 class EntryList {
 public:
     [[nodiscard]] size_t GetCount() const {
-        return sSlots.size() - nFreeInFront + sLateEntries.size();
+        return sSlots.size() - nFreeInFront + (psLateEntries ? psLateEntries->size() : 0);
     }
     [[nodiscard]] ItemAndPosition Get(size_t nIndex) const;
 
@@ -64,8 +64,9 @@ private:
     [[nodiscard]] RECTANGLE GetRect(const Entry& sEntry) const;
 
     mutable std::vector<Entry> sSlots;
-    /// Entries that came after a lower one. They are sorted in together, by the next lookup.
-    mutable std::vector<Entry> sLateEntries;
+    /// Entries that came after a lower one. They are sorted in together, by the next lookup. Null
+    /// while there are none: each cell of a table has a list, so its size counts.
+    mutable std::unique_ptr<std::vector<Entry>> psLateEntries;
     mutable std::unique_ptr<ItemIndex> psItemIndex;
     uint32_t nFreeInFront = 0;
     int32_t nPrepended = 0;

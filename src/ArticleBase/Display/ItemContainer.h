@@ -94,9 +94,9 @@ private:
                                                                const _POINT& sPoint) const;
     void DeleteOwnedItems();
 
-    bool bOwnsItems;
     EntryList sEntries;
     ItemHolder* psParent = nullptr;
     uint32_t nContentHeight = 0;
     uint32_t nContentWidth = 0;
+    bool bOwnsItems;
 };

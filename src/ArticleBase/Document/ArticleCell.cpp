@@ -133,15 +133,15 @@ void ArticleCell::MoveIn(const Neighbour& sNeighbour) {
 }
 
 void ArticleCell::AppendCell(const AvCell& sSection) {
-    sLabels.AddAll(sSection.GetLabels(), GetContentBottom(*this));
+    EditLabels().AddAll(sSection.GetLabels(), GetContentBottom(*this));
     AppendContainer(sSection);
     sLines.Append(sSection.GetLines());
 }
 
 void ArticleCell::PrependCell(const AvCell& sSection) {
     const int32_t lHeight = GetContentBottom(sSection);
-    sLabels.MoveDown(lHeight);
-    sLabels.AddAll(sSection.GetLabels(), 0);
+    EditLabels().MoveDown(lHeight);
+    EditLabels().AddAll(sSection.GetLabels(), 0);
     PrependContainer(sSection);
     sLines.Prepend(sSection.GetLines());
 
@@ -151,7 +151,7 @@ void ArticleCell::PrependCell(const AvCell& sSection) {
 
 void ArticleCell::FinishLoading() {
     bLoaded = true;
-    sLabels.Sort();
+    EditLabels().Sort();
 }
 
 bool ArticleCell::HoldsSection(int32_t nIndex) const {

@@ -54,9 +54,13 @@ struct ArtContainerAllocator {
     friend bool operator==(ArtContainerAllocator, ArtContainerAllocator) = default;
 };
 
+/// For lists of which there are very many, most of them short.
+template <class T>
+using ArtVector = std::vector<T, ArtContainerAllocator<T>>;
+
 /// A list that owns its elements. One that only points is a std::vector<T*>.
 template <class T>
-using ArtPointerVector = std::vector<ArtPtr<T>, ArtContainerAllocator<ArtPtr<T>>>;
+using ArtPointerVector = ArtVector<ArtPtr<T>>;
 
 /// Makes an engine object; never null.
 template <class T, class... Arguments>

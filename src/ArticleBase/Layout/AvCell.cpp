@@ -42,6 +42,17 @@ bool AvCell::BuildMore(int32_t nYLimit, const std::string* psStopLabel, uint32_t
     return false;
 }
 
+const LabelTable& AvCell::GetLabels() const {
+    static const LabelTable sNone;
+    return psLabels ? *psLabels : sNone;
+}
+
+LabelTable& AvCell::EditLabels() {
+    if (!psLabels)
+        psLabels = ArtNew<LabelTable>();
+    return *psLabels;
+}
+
 bool AvCell::DoIdleWork(bool& bMore) {
     bMore = !bLoaded;
     if (bLoaded)
@@ -64,7 +75,7 @@ void AvCell::RemoveAll() {
     psSearchText.reset();
     psBuilder.reset();
     sLines = {};
-    sLabels = {};
+    psLabels.reset();
     bLoaded = false;
     ItemContainer::RemoveAll();
 }

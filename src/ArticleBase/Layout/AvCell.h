@@ -90,13 +90,15 @@ public:
 
     // Labels
 
-    [[nodiscard]] const LabelTable& GetLabels() const { return sLabels; }
-    void AddLabel(std::string sName, const _POINT& sAt) { sLabels.Add(std::move(sName), sAt.Y); }
+    [[nodiscard]] const LabelTable& GetLabels() const;
+    void AddLabel(std::string sName, const _POINT& sAt) {
+        EditLabels().Add(std::move(sName), sAt.Y);
+    }
     [[nodiscard]] std::optional<int32_t> FindLabel(std::string_view sName) {
-        return sLabels.FindLabel(sName);
+        return psLabels ? psLabels->FindLabel(sName) : std::nullopt;
     }
     [[nodiscard]] std::optional<LabelTable::Entry> GetNearestLabel(const _POINT& sAt) const {
-        return sLabels.GetNearestLabel(sAt.Y);
+        return GetLabels().GetNearestLabel(sAt.Y);
     }
 
     // Selection
@@ -147,9 +149,11 @@ protected:
     /// Makes a section's selection this cell's own, without drawing.
     void TakeOverSelection(AvCell& sSection);
 
-    LineList sLines;
-    LabelTable sLabels;
+    /// The table is made by the first call, as few cells of a table have labels.
+    [[nodiscard]] LabelTable& EditLabels();
+
     bool bLoaded = false;
+    LineList sLines;
 
 private:
     /// The number of lines whose top is at or above nY.
@@ -159,11 +163,12 @@ private:
     [[nodiscard]] _POINT GetCapturePosition() const;
     void RedrawMarkedLines(const _POINT& sOrigin);
 
-    Align eTextAlignment = Align::LEFT;
     Viewport* psViewport;
+    Align eTextAlignment = Align::LEFT;
     uint32_t nLastBuildTick = 0; ///< When the last idle step ended; 0 before the first.
     ItemSize sSize;
     CellMargins sMargins;
+    ArtPtr<LabelTable> psLabels;
     ArtPtr<CellBuilder> psBuilder;
     ArtPtr<SearchText> psSearchText;
     ArtPtr<TextSelector> psSelection;

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ArticleBase/Foundation/ArtAlloc.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <span>
-#include <vector>
 
 class AvLine;
 class TextLine;
@@ -37,6 +38,6 @@ public:
     void Compact() { apsLines.shrink_to_fit(); }
 
 private:
-    std::vector<TextLine*> apsLines;
+    ArtVector<TextLine*> apsLines;
     size_t nFirst = 0; ///< The places before it are room for prepending.
 };

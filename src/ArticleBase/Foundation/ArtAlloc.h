@@ -47,6 +47,7 @@ struct ArtContainerAllocator {
     explicit ArtContainerAllocator(const ArtContainerAllocator<Other>& /*_sOther*/) {}
 
     [[nodiscard]] T* allocate(size_t nCount) {
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers.
         return static_cast<T*>(ArtAllocate(nCount * sizeof(T)));
     }
     void deallocate(T* psElements, size_t /*nCount*/) { ArtFree(psElements); }

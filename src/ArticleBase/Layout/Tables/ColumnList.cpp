@@ -139,10 +139,11 @@ int64_t ColumnList::GiveMinimumsAndPercentages(int32_t nTotal) {
 
 /// Percentages that ask for too much would push text out of the table. The last ones give way.
 void ColumnList::TakeBack(int64_t nExcess) {
-    for (auto sColumn = asColumns.rbegin(); sColumn != asColumns.rend(); ++sColumn) {
+    for (size_t nIndex = asColumns.size(); nIndex-- > 0 && nExcess > 0;) {
+        TableColumn& sColumn = asColumns[nIndex];
         const int32_t nLess =
-            std::min(Saturate<int32_t>(nExcess), sColumn->nWidth - sColumn->nMinimumWidth);
-        sColumn->nWidth -= nLess;
+            std::min(Saturate<int32_t>(nExcess), sColumn.nWidth - sColumn.nMinimumWidth);
+        sColumn.nWidth -= nLess;
         nExcess -= nLess;
     }
 }

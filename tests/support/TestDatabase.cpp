@@ -8,6 +8,7 @@
 namespace {
 
 const std::string DATABASE_SECTION = std::string("Database:") + TestDatabase::NAME;
+const std::string GROUPS_SECTION = std::string("ArticleLinkGroups:") + TestDatabase::TAG;
 
 } // namespace
 
@@ -21,6 +22,10 @@ TestDatabase::TestDatabase() {
     sProfile.Set(DATABASE_SECTION.c_str(), "Tag", TAG);
     sProfile.Set(DATABASE_SECTION.c_str(), "DataPath", sFolder.GetPath().c_str());
     sProfile.Set(DATABASE_SECTION.c_str(), "TitleList", "titles");
+    // A process reads a tag's link groups only once, so all its tests must have the same.
+    sProfile.SetInt(GROUPS_SECTION.c_str(), "NumberOfGroups", 1);
+    sProfile.Set(GROUPS_SECTION.c_str(), "Group1",
+                 "GroupName=Maps TriggerCount=2 GroupedLinks=MAP");
     sProfile.EndChanges();
 
     AppendLine("titles.NMS", "uid | title");
@@ -30,6 +35,7 @@ TestDatabase::~TestDatabase() {
     ZProf sProfile;
     sProfile.BeginChanges();
     sProfile.RemoveSection("Media");
+    sProfile.RemoveSection(GROUPS_SECTION.c_str());
     sProfile.RemoveSection(DATABASE_SECTION.c_str());
     sProfile.EndChanges();
 }

@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// A small database on disk, entered in the default profile while the object lives. Make a
-/// TestProfile first, so that the profile is the test's own.
+/// TestProfile first, so that the profile is the test's own. Two or more MAP links at one label
+/// form the group "Maps".
 class TestDatabase {
 public:
     static constexpr const char* NAME = "TestBase";

@@ -82,8 +82,6 @@ TEST_F(Mouse, AClickEndsTheSelectionAndFollowsALinkEvenIntoAnotherArticle) {
 }
 
 TEST_F(Mouse, InjectedLinksAreFollowedAndTheirGroupsGoToTheHost) {
-    ZProf().SetInt("ArticleLinkGroups", "NumberOfGroups", 1);
-    ZProf().Set("ArticleLinkGroups", "Group1", "GroupName=Maps TriggerCount=2 GroupedLinks=MAP");
     sDatabase.AddLink(UID, "here", "Moon", "article uid=8");
     sDatabase.AddLink(UID, "here", "North", "map uid=1", "MAP");
     sDatabase.AddLink(UID, "here", "South", "map uid=2", "MAP");

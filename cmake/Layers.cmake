@@ -7,7 +7,6 @@ function(art_add_layer name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_compile_definitions(${name} PUBLIC ARTICLE_ENGINE_BUILD)
     target_link_libraries(${name} PUBLIC art_warnings ${arg_USES})
-    target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Empty.cpp)
     set_property(GLOBAL APPEND PROPERTY ARTICLE_LAYERS ${name})
 endfunction()
 

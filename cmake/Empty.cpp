@@ -1,1 +1,0 @@
-// Lets a library be declared before it has sources of its own.

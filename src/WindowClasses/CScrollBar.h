@@ -2,7 +2,7 @@
 
 #include "WindowClasses/CWnd.h"
 
-/// A scroll-bar control. Every change redraws it.
+/// A scroll-bar control. A change shows at its next paint.
 class CScrollBar : public CWnd {
 public:
     bool Create(DWORD nStyle, const CRect& sPlace, HWND hParent, UINT nId);
@@ -12,5 +12,6 @@ public:
     void SetScrollPos(int nPos) const;
 
 private:
-    void SetScrollInfo(SCROLLINFO sInfo) const;
+    [[nodiscard]] SCROLLINFO GetScrollInfo() const;
+    void SetScrollInfo(const SCROLLINFO& sInfo) const;
 };

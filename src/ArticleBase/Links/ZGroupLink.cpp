@@ -97,13 +97,14 @@ void ZGroupLink::InitFromGroupCommandString(const std::string& sText) {
 
     // One pass fills them all. It runs backwards because the first of two equal keys counts.
     const auto& asEntries = sLine.GetEntries();
-    for (auto psEntry = asEntries.rbegin(); psEntry != asEntries.rend(); ++psEntry) {
+    for (size_t nEntry = asEntries.size(); nEntry-- > 0;) {
+        const ZCmdLine::EntryInfo& sEntry = asEntries[nEntry];
         const uint32_t nNumber =
-            psEntry->sName.empty() ? 0 : Platform::ParseInt(psEntry->sName.substr(1));
+            sEntry.sName.empty() ? 0 : Platform::ParseInt(sEntry.sName.substr(1));
         ZLink* psMember = GetLink(nNumber - 1);
-        if (!psMember || !Platform::EqualsNoCase(psEntry->sName, GetMemberKey(nNumber)))
+        if (!psMember || !Platform::EqualsNoCase(sEntry.sName, GetMemberKey(nNumber)))
             continue;
-        const ZCmdLine sMember(psEntry->GetValue());
+        const ZCmdLine sMember(sEntry.GetValue());
         psMember->SetCommand(sMember.GetValue("CMD"));
         psMember->SetName(sMember.GetValue("NAME"));
     }

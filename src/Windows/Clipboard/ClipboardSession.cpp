@@ -10,7 +10,7 @@
 
 bool ClipboardSession::Open(HWND hOwner, uint32_t nFormats, uint32_t nSizeHint) {
     if (!sClipboard.emplace(hOwner)) {
-        ReportClipboardFailure("Attempt to open clipboard failed.");
+        ReportClipboardFailure("Attempt to open clipboard failed.", __FILE__, __LINE__);
         return false;
     }
     EmptyClipboard();

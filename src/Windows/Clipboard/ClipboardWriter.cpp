@@ -9,27 +9,26 @@ constexpr const char* OUT_OF_MEMORY = "Could not copy text to clipboard - memory
 
 } // namespace
 
-void ReportClipboardFailure(const char* pszMessage, std::source_location sWhere) {
-    reporter(pszMessage, "Article Viewer", REPORT_FAILURE, sWhere.file_name(),
-             static_cast<int>(sWhere.line()));
+void ReportClipboardFailure(const char* pszMessage, const char* pszFile, int nLine) {
+    reporter(pszMessage, "Article Viewer", REPORT_FAILURE, pszFile, nLine);
 }
 
 void ClipboardWriter::Begin(uint32_t nSizeHint) {
     if (!sBlock.Reserve(nSizeHint != 0 ? nSizeHint : DEFAULT_BLOCK_SIZE))
-        Fail(OUT_OF_MEMORY);
+        Fail(OUT_OF_MEMORY, __LINE__);
 }
 
 void ClipboardWriter::Append(std::string_view sBytes) {
     if (bOk && !sBlock.Append(sBytes))
-        Fail(OUT_OF_MEMORY);
+        Fail(OUT_OF_MEMORY, __LINE__);
 }
 
 void ClipboardWriter::End() {
     if (bOk && !sBlock.PlaceOnClipboard(GetFormat()))
-        Fail("Attempt to copy text to clipboard failed.");
+        Fail("Attempt to copy text to clipboard failed.", __LINE__);
 }
 
-void ClipboardWriter::Fail(const char* pszMessage) {
+void ClipboardWriter::Fail(const char* pszMessage, int nLine) {
     bOk = false;
-    ReportClipboardFailure(pszMessage);
+    ReportClipboardFailure(pszMessage, __FILE__, nLine);
 }

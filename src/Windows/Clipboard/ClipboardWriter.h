@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <source_location>
 #include <string_view>
 
 /// As much of a run's look as a clipboard format can carry.
@@ -14,9 +13,8 @@ struct RunLook {
     std::optional<uint16_t> nPointSize;
 };
 
-/// Tells the reader why a copy has failed.
-void ReportClipboardFailure(const char* pszMessage,
-                            std::source_location sWhere = std::source_location::current());
+/// Tells the reader why a copy has failed, and where in the source.
+void ReportClipboardFailure(const char* pszMessage, const char* pszFile, int nLine);
 
 /// Builds one format of a copy. A writer reports its first failure; from then on it adds nothing
 /// and places nothing on the clipboard.
@@ -41,7 +39,7 @@ protected:
     void Append(std::string_view sBytes);
 
 private:
-    void Fail(const char* pszMessage);
+    void Fail(const char* pszMessage, int nLine);
 
     GlobalBlock sBlock;
     bool bOk = true;

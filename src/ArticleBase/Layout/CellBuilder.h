@@ -79,11 +79,10 @@ private:
 
     // CellBuilderLabels.cpp: labels, and the links that are injected at them
 
-    /// Places what must stand above the item, and answers the names of its labels.
-    [[nodiscard]] std::vector<std::string> InjectLinksAbove(const LabelledItem& sItem);
-    void PlaceLabels(std::vector<std::string> asNames, const _POINT& sAt);
     void PlaceLabelsAtPen(const LabelledItem& sItem);
     void PlaceLineStartLabels();
+    void PlaceLabelsAtPen(std::vector<std::string> asNames);
+    void PlaceLabel(std::string sName, const _POINT& sAt);
     void InjectStartLinks();
     void InjectLinks(const std::string& sLabel);
     void PlaceThumbnail(const ThumbnailLink& sLink);

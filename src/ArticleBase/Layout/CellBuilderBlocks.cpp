@@ -46,15 +46,14 @@ void CellBuilder::PlaceTable(LabelledItem sTable) {
 void CellBuilder::PlaceBlockItem(LabelledItem sItem) {
     const ItemSize sSize = sItem.psItem->GetSize();
     sPen.MoveDownToFit(sSize.cx);
-    std::vector<std::string> asLabels = InjectLinksAbove(sItem);
-    // The links may have taken that place.
+    PlaceLabelsAtPen(sItem);
+    // Injected links may have taken that place.
     sPen.MoveDownToFit(sSize.cx);
 
     // It is the alignment of the text around the item that centres it, not its own.
     _POINT sAt = sPen.GetPosition();
     if (eAlignment == Align::CENTER && sSize.cx < sPen.GetLineWidth())
         sAt.X = SaturatingAdd(sAt.X, (sPen.GetLineWidth() - sSize.cx) / 2);
-    PlaceLabels(std::move(asLabels), sAt);
     sCell.AddItem(std::move(sItem.psItem), sAt);
     sPen.AdvanceLine(sSize.cy);
 }
@@ -79,11 +78,17 @@ void CellBuilder::PlacePendingFloats() {
 }
 
 void CellBuilder::PlaceAtEdge(LabelledItem sItem) {
-    std::vector<std::string> asLabels = InjectLinksAbove(sItem);
+    // The links come first, or the item would be drawn over them.
+    InjectStartLinks();
+    std::vector<std::string> asLabels = sPendingLabels.Take(sItem.sLabels);
+    for (const std::string& sName : asLabels)
+        InjectLinks(sName);
+
     const Side eSide = sItem.psItem->GetAlignment() == Align::RIGHT ? Side::RIGHT : Side::LEFT;
     const ItemSize sSize = sItem.psItem->GetSize();
     const _POINT sAt = sPen.FindFloatPosition(eSide, sSize);
-    PlaceLabels(std::move(asLabels), sAt);
+    for (std::string& sName : asLabels)
+        PlaceLabel(std::move(sName), sAt);
     sCell.AddItem(std::move(sItem.psItem), sAt);
     sPen.AddZone(eSide, RECTANGLE(sAt, sSize));
 }

@@ -14,34 +14,27 @@ constexpr int32_t MIN_THUMBNAIL_HSPACE = 5;
 
 } // namespace
 
-std::vector<std::string> CellBuilder::InjectLinksAbove(const LabelledItem& sItem) {
-    InjectStartLinks();
-    std::vector<std::string> asNames = sPendingLabels.Take(sItem.sLabels);
-    for (const std::string& sName : asNames)
-        InjectLinks(sName);
-    return asNames;
-}
-
-void CellBuilder::PlaceLabels(std::vector<std::string> asNames, const _POINT& sAt) {
-    for (std::string& sName : asNames) {
-        bStopReached |= !sStopLabel.empty() && sName == sStopLabel;
-        sCell.AddLabel(std::move(sName), sAt);
-    }
-}
-
 void CellBuilder::PlaceLabelsAtPen(const LabelledItem& sItem) {
-    // The links move the pen, so it is read after them.
-    std::vector<std::string> asNames = InjectLinksAbove(sItem);
-    PlaceLabels(std::move(asNames), sPen.GetPosition());
+    InjectStartLinks();
+    PlaceLabelsAtPen(sPendingLabels.Take(sItem.sLabels));
 }
 
 void CellBuilder::PlaceLineStartLabels() {
-    if (!sPendingLabels.HasLineStartLabels())
-        return;
-    std::vector<std::string> asNames = sPendingLabels.TakeLineStartLabels();
-    for (const std::string& sName : asNames)
+    if (sPendingLabels.HasLineStartLabels())
+        PlaceLabelsAtPen(sPendingLabels.TakeLineStartLabels());
+}
+
+// Links move the pen, so each label stands below its own links and above those of the next.
+void CellBuilder::PlaceLabelsAtPen(std::vector<std::string> asNames) {
+    for (std::string& sName : asNames) {
         InjectLinks(sName);
-    PlaceLabels(std::move(asNames), sPen.GetPosition());
+        PlaceLabel(std::move(sName), sPen.GetPosition());
+    }
+}
+
+void CellBuilder::PlaceLabel(std::string sName, const _POINT& sAt) {
+    bStopReached |= !sStopLabel.empty() && sName == sStopLabel;
+    sCell.AddLabel(std::move(sName), sAt);
 }
 
 /// The links that name no label stand at the first label, table or floating item, or else at the

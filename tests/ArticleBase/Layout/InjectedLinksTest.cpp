@@ -64,6 +64,19 @@ TEST_F(InjectedLinks, StandAboveTheLabelledItem) {
     }
 }
 
+TEST_F(InjectedLinks, OfTwoLabelsOnOneItemEachStandsRightBelowItsOwnLinks) {
+    AddLink("x", "Moon");
+    AddLink("y", "Sun");
+
+    for (const char* pszMarkup :
+         {"<A NAME=x><A NAME=y>a", "<A NAME=x><A NAME=y><TABLE><TR><TD>a</TABLE>",
+          "<A NAME=x TXRBINDNL=1><A NAME=y TXRBINDNL=1><BR>a"}) {
+        EXPECT_EQ(Show(pszMarkup), "Moon|Sun|a") << pszMarkup;
+        EXPECT_EQ(sPage->sCell.FindLabel("x"), 24) << pszMarkup;
+        EXPECT_EQ(sPage->sCell.FindLabel("y"), 48) << pszMarkup;
+    }
+}
+
 TEST_F(InjectedLinks, ThoseWithoutALabelComeOnceAtTheFirstChanceOrAtTheEnd) {
     AddLink("", "Start");
 

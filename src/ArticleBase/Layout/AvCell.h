@@ -74,8 +74,6 @@ public:
     void AddLine(ArtPtr<TextLine> psLine, const _POINT& sAt);
     /// Where a line of this cell stands.
     [[nodiscard]] RECTANGLE GetLineRect(const AvLine& sLine) const;
-    /// The line at nY, or else the next one.
-    [[nodiscard]] TextLine* GetFirstTextLine(int32_t nY) const;
     [[nodiscard]] TextLine* GetNextLine(const AvLine& sLine) const;
     [[nodiscard]] TextLine* GetPreviousLine(const AvLine& sLine) const;
     [[nodiscard]] TextLine* FindLineWithTextOffset(uint32_t nOffset) const;
@@ -158,7 +156,7 @@ protected:
 private:
     /// The number of lines whose top is at or above nY.
     [[nodiscard]] size_t CountLinesDownTo(int32_t nY) const;
-    /// The index of GetFirstTextLine's answer, or the number of lines.
+    /// The index of the line at nY, or else of the next one, or else the number of lines.
     [[nodiscard]] size_t GetIndexOfLineAt(int32_t nY) const;
     [[nodiscard]] _POINT GetCapturePosition() const;
     void RedrawMarkedLines(const _POINT& sOrigin);

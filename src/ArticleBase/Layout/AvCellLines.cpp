@@ -33,11 +33,6 @@ size_t AvCell::GetIndexOfLineAt(int32_t nY) const {
     return bAtLine ? nBegun - 1 : nBegun;
 }
 
-TextLine* AvCell::GetFirstTextLine(int32_t nY) const {
-    const size_t nIndex = GetIndexOfLineAt(nY);
-    return nIndex < sLines.size() ? sLines[nIndex] : nullptr;
-}
-
 TextLine* AvCell::GetNextLine(const AvLine& sLine) const {
     const auto nIndex = sLines.IndexOf(sLine);
     return nIndex && *nIndex + 1 < sLines.size() ? sLines[*nIndex + 1] : nullptr;

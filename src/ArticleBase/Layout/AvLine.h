@@ -49,7 +49,6 @@ public:
     virtual void OnUserHiliteChanged(const WordInLine& sWord) = 0;
 
     virtual void UnmarkAllWords() = 0;
-    [[nodiscard]] virtual UserHiliteState GetUserHiliteState() const = 0;
     [[nodiscard]] virtual bool HasSearchHit() const = 0;
 
     void Erase(const _POINT& sAt) override;

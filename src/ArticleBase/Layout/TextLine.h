@@ -58,7 +58,6 @@ public:
     void OnWordUnmarked() override;
     void OnUserHiliteChanged(const WordInLine& sWord) override;
     void UnmarkAllWords() override;
-    [[nodiscard]] UserHiliteState GetUserHiliteState() const override { return eUserHiliteState; }
     [[nodiscard]] bool HasSearchHit() const override { return bHasSearchHit; }
 
     void Display(const _POINT& sAt) override;
@@ -87,7 +86,8 @@ private:
     ArtPointerVector<WordInLine> apsWords;
     ArtPtr<GroupedTextItem> psOpenGroup;
     ItemHolder* psContainer = nullptr;
-    int64_t nOpenGroupWidth = 0; ///< The sum of its parts; the whole is measured when it closes.
+    /// The sum of its parts and the overhang that they leave out. It is measured when it closes.
+    int64_t nOpenGroupWidth = 0;
     uint32_t nWordsMarkedCount = 0;
     uint16_t nMaxAscent = 0;
     uint16_t nMaxDescent = 0;

@@ -149,7 +149,8 @@ ItemSize TestViewport::MeasureString(const StringItem& sItem) {
 }
 
 ItemSize TestViewport::MeasureLongString(const GroupedTextItem& sItem) {
-    return TestFont::Of(sItem).Measure(sItem.GetChars());
+    const ItemSize sSize = TestFont::Of(sItem).Measure(sItem.GetChars());
+    return {sSize.cx + nOverhang, sSize.cy};
 }
 
 ItemSize TestViewport::GetImageSize(const Image& sImage) {

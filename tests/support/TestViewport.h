@@ -86,6 +86,8 @@ public:
     uint32_t nTicksPerReading = 0;
     /// False stands for a full font array, which leaves the fonts without metrics.
     bool bFontsKnown = true;
+    /// How far the last character of any text reaches past its place, as in a slanted raster font.
+    uint16_t nOverhang = 0;
     CopyFault eCopyFault = CopyFault::NONE;
     Recording eRecording = Recording::EVERYTHING;
     /// If set, gets a line for each drawn text: its x, its y and its characters, between tabs.
@@ -132,6 +134,7 @@ public:
     [[nodiscard]] int32_t GetStyleLineHeight(AvStyle& sStyle) override;
     [[nodiscard]] ItemSize MeasureString(const StringItem& sItem) override;
     [[nodiscard]] ItemSize MeasureLongString(const GroupedTextItem& sItem) override;
+    [[nodiscard]] uint16_t GetOverhang(const StringItem& /*sItem*/) override { return nOverhang; }
     [[nodiscard]] ItemSize GetImageSize(const Image& sImage) override;
     [[nodiscard]] ItemSize GetIconSize(const IconImage& sIcon) override;
 

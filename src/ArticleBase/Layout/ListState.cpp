@@ -21,7 +21,8 @@ int64_t ListState::Apply(const UnorderedListFormat& sFormat, LayoutText& sText) 
     eBulletType = sFormat.GetBulletType();
     const int64_t nOwnStep = UNORDERED_STEP * sText.MakeBullet(eBulletType)->GetWidth();
     if (sFormat.IsEnd())
-        return -nOwnStep;
+        return -TakeBulletStep().value_or(nOwnStep);
+    anBulletSteps.push_back(nOwnStep);
     bOrdered = false;
     return nStep = nOwnStep;
 }
@@ -45,4 +46,12 @@ ListState::Marker ListState::MakeMarker(const ListItemFormat& sFormat, LayoutTex
     auto psBullet = sText.MakeBullet(eOwnType == ArtGlobal::LIST_DEFAULT ? eBulletType : eOwnType);
     const int64_t nOffset = BULLET_OFFSET * psBullet->GetWidth();
     return {std::move(psBullet), std::min(nOffset, nStep)};
+}
+
+std::optional<int64_t> ListState::TakeBulletStep() {
+    if (anBulletSteps.empty())
+        return std::nullopt;
+    const int64_t nLast = anBulletSteps.back();
+    anBulletSteps.pop_back();
+    return nLast;
 }

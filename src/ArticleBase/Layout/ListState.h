@@ -5,11 +5,13 @@
 #include "ArticleBase/Foundation/ArtAlloc.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 class LayoutText;
 
-/// The list that was opened last. There is no stack: after an inner list has ended, the items of
-/// the outer one go on with the inner one's kind, step and counter.
+/// The list that was opened last. After an inner list has ended only the margin is restored: the
+/// items of the outer one go on with the inner one's kind, step and counter.
 class ListState {
 public:
     struct Marker {
@@ -24,6 +26,11 @@ public:
     [[nodiscard]] Marker MakeMarker(const ListItemFormat& sFormat, LayoutText& sText);
 
 private:
+    [[nodiscard]] std::optional<int64_t> TakeBulletStep();
+
+    /// What each open bulleted list has added to the margin. Its end cannot measure that again, as
+    /// it does not know the list's kind of bullet.
+    std::vector<int64_t> anBulletSteps;
     int64_t nStep = 0;
     int64_t nCounter = 0;
     ArtGlobal::BulletType eBulletType = ArtGlobal::LIST_DISC;

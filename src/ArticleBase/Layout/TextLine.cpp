@@ -69,6 +69,7 @@ void TextLine::AddToGroup(const StringItem& sString) {
         CloseGroup();
         psOpenGroup = ArtNew<GroupedTextItem>(psViewport);
         psOpenGroup->Append(sString);
+        nOpenGroupWidth = sString.GetOverhang();
     }
     nOpenGroupWidth += sString.GetWidth();
 }

@@ -58,6 +58,17 @@ TEST(CellBuilder, BreaksLinesBetweenRuns) {
             << sCase.sMarkup;
 }
 
+TEST(CellBuilder, LeavesRoomForTheOverhangOfAFont) {
+    const auto LinesAt = [](uint32_t nWidth) {
+        LaidOutMarkup sPage;
+        sPage.sViewport.nOverhang = 2;
+        sPage.LayOut("one two", nWidth);
+        return sPage.GetLines();
+    };
+    EXPECT_EQ(LinesAt(Columns(7) + 1), (Lines{"one ", "two"}));
+    EXPECT_EQ(LinesAt(Columns(7) + 2), Lines{"one two"});
+}
+
 TEST(CellBuilder, AlignsLinesAndSpacesParagraphs) {
     ExpectEntries(
         101,
@@ -104,6 +115,12 @@ TEST(CellBuilder, HangsListMarkersInTheMargin) {
                            {"</OL></UL>a", {"0,0 a"}},
                            {"<OL><UL></UL><LI TXRTYPE=CIRCLE>a", {"24,0 o", "40,0 a"}},
                        });
+}
+
+TEST(CellBuilder, TheEndOfABulletedListTakesBackWhatItsStartAdded) {
+    // The heading's font makes the outer list's bullet wider than the one measured at its end.
+    ExpectEntries(
+        200, {{"<H2 TXRBREAK=false><UL></H2><UL></UL>a</UL>b", {"0,0  ", "36,16 a", "0,32 b"}}});
 }
 
 TEST(CellBuilder, MarkersCountInTheTextOnlyOutsideTables) {

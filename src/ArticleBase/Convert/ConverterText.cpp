@@ -48,7 +48,7 @@ ArtPtr<DisplayableItem> HTMLConverter::ConvertText() {
     const std::span<const uint8_t> anFlags = sRun->GetFlags().last(sText.size());
     const ItemType eType = ClassifyChar(sText.front(), anFlags.front());
     if (eType != ItemType::WORD && HasOpenWord())
-        return CloseWord();
+        return FlushComplexString();
 
     const size_t nLength = CountItemChars(eType, sText, anFlags);
     const std::string_view sShown = sText.substr(0, eType == ItemType::WHITE_SPACE ? 1 : nLength);
@@ -59,7 +59,7 @@ ArtPtr<DisplayableItem> HTMLConverter::ConvertText() {
     if (bComplete && !HasOpenWord())
         return ApplyUserHilite(std::move(psItem));
     AddToOpenWord(std::move(psItem));
-    return bComplete ? CloseWord() : nullptr;
+    return bComplete ? FlushComplexString() : nullptr;
 }
 
 /// A character without a font, or without a place in its type face, shows nothing.
@@ -70,7 +70,7 @@ ArtPtr<DisplayableItem> HTMLConverter::ConvertNamedChar(const TextOrTag& sEntity
         return nullptr;
     if (!sTag.IsPartOfWord() && HasOpenWord()) {
         psParser->GiveBackItem();
-        return CloseWord();
+        return FlushComplexString();
     }
 
     const char c = BlankForBreak(sGlyph.cByte);
@@ -110,7 +110,7 @@ void HTMLConverter::AddToOpenWord(ArtPtr<StringItem> psPart) {
 }
 
 /// Null when no word is open. Parts that look alike have merged, and a single part is a plain word.
-ArtPtr<DisplayableItem> HTMLConverter::CloseWord() {
+ArtPtr<DisplayableItem> HTMLConverter::FlushComplexString() {
     ArtPtr<ComplexString> psComposite = std::move(psOpenComposite);
     if (!psComposite)
         return psOpenWord ? ApplyUserHilite(std::move(psOpenWord)) : nullptr;

@@ -50,7 +50,7 @@ ConvertedItem HTMLConverter::ConvertNextOfParser() {
     const std::optional<TextOrTag> sItem = psParser->GetNextItem();
     if (!sItem) {
         bDone = !HasOpenWord();
-        return Yield(CloseWord());
+        return Yield(FlushComplexString());
     }
     if (sItem->IsRawText()) {
         sRun.emplace(sItem->sText);
@@ -63,7 +63,7 @@ ConvertedItem HTMLConverter::ConvertNextOfParser() {
         return Yield(ConvertNamedChar(*sItem));
     if (HasOpenWord()) {
         psParser->GiveBackItem();
-        return Yield(CloseWord());
+        return Yield(FlushComplexString());
     }
     if (IsEndOfConversion(sTag)) {
         EndConversionAt(sTag);

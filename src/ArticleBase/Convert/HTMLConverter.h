@@ -93,7 +93,7 @@ private:
                                                   FontID nFontID, uint8_t nFlags);
     void AddToOpenWord(ArtPtr<StringItem> psPart);
     [[nodiscard]] bool HasOpenWord() const { return psOpenWord || psOpenComposite; }
-    [[nodiscard]] ArtPtr<DisplayableItem> CloseWord();
+    [[nodiscard]] ArtPtr<DisplayableItem> FlushComplexString();
     [[nodiscard]] ArtPtr<DisplayableItem> ApplyUserHilite(ArtPtr<TextItem> psItem);
     void AdvanceInRun(size_t nChars);
     CharRange AppendText(std::string_view sChars);

@@ -4,12 +4,12 @@
 #include "HostLibs/Settings/ZProf.h"
 
 ATag::ATag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), sRef(_sAttributes.GetString("TXRREF")),
-      nLinkType(_sAttributes.GetInt("TXRTYPE", DEFAULT_LINK_TYPE)),
+    : AvTag(KIND), sRef(_sAttributes.GetStringAttribute("TXRREF")),
+      nLinkType(_sAttributes.GetIntAttribute("TXRTYPE", DEFAULT_LINK_TYPE)),
       bSect(_sAttributes.GetFlag("TXRSECT")), bBindNL(_sAttributes.GetFlag("TXRBINDNL")) {
     if (sRef.empty()) {
-        sHref = _sAttributes.GetString("HREF");
-        sName = _sAttributes.GetString("NAME");
+        sHref = _sAttributes.GetStringAttribute("HREF");
+        sName = _sAttributes.GetStringAttribute("NAME");
     }
 }
 

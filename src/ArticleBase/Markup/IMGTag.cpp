@@ -3,16 +3,16 @@
 #include "ArticleBase/Markup/TagAttributes.h"
 
 IMGTag::IMGTag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), sDatabaseSrc(_sAttributes.GetString("TXRSRC")),
-      sAlt(_sAttributes.GetString("ALT")), nWidth(_sAttributes.GetPixels("WIDTH")),
-      nHeight(_sAttributes.GetPixels("HEIGHT")), eAlignment(_sAttributes.GetAlign()),
+    : AvTag(KIND), sDatabaseSrc(_sAttributes.GetStringAttribute("TXRSRC")),
+      sAlt(_sAttributes.GetStringAttribute("ALT")), nWidth(_sAttributes.GetPixels("WIDTH")),
+      nHeight(_sAttributes.GetPixels("HEIGHT")), eAlignment(_sAttributes.GetAlignAttribute()),
       nBorder(_sAttributes.GetPixels("BORDER")), nHSpace(_sAttributes.GetPixels("HSPACE")),
       nVSpace(_sAttributes.GetPixels("VSPACE")) {
     if (sDatabaseSrc.empty())
-        sDatabaseSrc = _sAttributes.GetString("DKOSRC");
+        sDatabaseSrc = _sAttributes.GetStringAttribute("DKOSRC");
     if (!sDatabaseSrc.empty())
         return;
-    sSrc = _sAttributes.GetString("SRC");
+    sSrc = _sAttributes.GetStringAttribute("SRC");
     if (sSrc.empty())
-        sFile = _sAttributes.GetString("TXRFILE");
+        sFile = _sAttributes.GetStringAttribute("TXRFILE");
 }

@@ -20,18 +20,19 @@ OLTag::NumberingStyle NumberingStyleFor(std::string_view sType) {
 } // namespace
 
 ULTag::ULTag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), eBulletType(_sAttributes.GetBulletType("TYPE")) {
+    : AvTag(KIND), eBulletType(_sAttributes.GetBulletTypeAttribute("TYPE")) {
     if (eBulletType == ArtGlobal::LIST_DEFAULT)
         eBulletType = ArtGlobal::LIST_DISC;
 }
 
 OLTag::OLTag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), eNumberingStyle(NumberingStyleFor(_sAttributes.GetString("TYPE"))),
-      nStart(_sAttributes.GetInt("START", 1)) {}
+    : AvTag(KIND), eNumberingStyle(NumberingStyleFor(_sAttributes.GetStringAttribute("TYPE"))),
+      nStart(_sAttributes.GetIntAttribute("START", 1)) {}
 
 LITag::LITag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), eBulletType(_sAttributes.GetBulletType("TXRTYPE")) {}
+    : AvTag(KIND), eBulletType(_sAttributes.GetBulletTypeAttribute("TXRTYPE")) {}
 
 TOCItemTag::TOCItemTag(const TagAttributes& _sAttributes)
-    : AvTag(KIND), sName(_sAttributes.GetString("NAME")), sAnchor(_sAttributes.GetString("ANCHOR")),
-      nLevel(_sAttributes.GetInt("LEVEL")) {}
+    : AvTag(KIND), sName(_sAttributes.GetStringAttribute("NAME")),
+      sAnchor(_sAttributes.GetStringAttribute("ANCHOR")),
+      nLevel(_sAttributes.GetIntAttribute("LEVEL")) {}

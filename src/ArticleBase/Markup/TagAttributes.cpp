@@ -33,51 +33,51 @@ std::string_view TagAttributes::GetWord() const {
     return asEntries.empty() ? std::string_view() : asEntries.front().sName;
 }
 
-std::string TagAttributes::GetString(std::string_view sName) const {
+std::string TagAttributes::GetStringAttribute(std::string_view sName) const {
     return sEntries.GetValue(sName);
 }
 
-int32_t TagAttributes::GetInt(std::string_view sName, int32_t nDefault) const {
-    const std::string sValue = GetString(sName);
+int32_t TagAttributes::GetIntAttribute(std::string_view sName, int32_t nDefault) const {
+    const std::string sValue = GetStringAttribute(sName);
     return sValue.empty() ? nDefault : Platform::ParseInt(sValue);
 }
 
 bool TagAttributes::GetFlag(std::string_view sName, bool bDefault) const {
-    return GetInt(sName, bDefault ? 1 : 0) != 0;
+    return GetIntAttribute(sName, bDefault ? 1 : 0) != 0;
 }
 
 int32_t TagAttributes::GetPixels(std::string_view sName) const {
-    return ParsePixels(GetString(sName));
+    return ParsePixels(GetStringAttribute(sName));
 }
 
 int32_t TagAttributes::GetSpan(std::string_view sName) const {
-    return std::clamp(GetInt(sName), 1, MAX_SPAN);
+    return std::clamp(GetIntAttribute(sName), 1, MAX_SPAN);
 }
 
-TagWidth TagAttributes::GetWidth() const {
-    const std::string sValue = GetString("WIDTH");
+TagWidth TagAttributes::GetWidthAttribute() const {
+    const std::string sValue = GetStringAttribute("WIDTH");
     return {ParsePixels(sValue), sValue.size() > 1 && sValue.ends_with('%')};
 }
 
-Align TagAttributes::GetAlign() const {
+Align TagAttributes::GetAlignAttribute() const {
     return CodeOfWord<Align>(
-        GetString("ALIGN"),
+        GetStringAttribute("ALIGN"),
         {{"LEFT", Align::LEFT}, {"CENTER", Align::CENTER}, {"RIGHT", Align::RIGHT}});
 }
 
-VAlign TagAttributes::GetVAlign() const {
-    return CodeOfWord<VAlign>(GetString("VALIGN"), {{"TOP", VAlign::TOP},
-                                                    {"MIDDLE", VAlign::MIDDLE},
-                                                    {"BOTTOM", VAlign::BOTTOM},
-                                                    {"BASELINE", VAlign::BASELINE}});
+VAlign TagAttributes::GetVAlignAttribute() const {
+    return CodeOfWord<VAlign>(GetStringAttribute("VALIGN"), {{"TOP", VAlign::TOP},
+                                                             {"MIDDLE", VAlign::MIDDLE},
+                                                             {"BOTTOM", VAlign::BOTTOM},
+                                                             {"BASELINE", VAlign::BASELINE}});
 }
 
-ZColor TagAttributes::GetColor(std::string_view sName) const {
-    return ParseHexColor(GetString(sName));
+ZColor TagAttributes::GetColorAttribute(std::string_view sName) const {
+    return ParseHexColor(GetStringAttribute(sName));
 }
 
-ArtGlobal::BulletType TagAttributes::GetBulletType(std::string_view sName) const {
-    return CodeOfWord<ArtGlobal::BulletType>(GetString(sName),
+ArtGlobal::BulletType TagAttributes::GetBulletTypeAttribute(std::string_view sName) const {
+    return CodeOfWord<ArtGlobal::BulletType>(GetStringAttribute(sName),
                                              {{"DISC", ArtGlobal::LIST_DISC},
                                               {"CIRCLE", ArtGlobal::LIST_CIRCLE},
                                               {"SQUARE", ArtGlobal::LIST_SQUARE}});

@@ -27,19 +27,19 @@ public:
     /// The tag's first word, with the slash of an end tag.
     [[nodiscard]] std::string_view GetWord() const;
 
-    [[nodiscard]] std::string GetString(std::string_view sName) const;
+    [[nodiscard]] std::string GetStringAttribute(std::string_view sName) const;
     /// The default stands in for an absent value only: one that is no number gives 0.
-    [[nodiscard]] int32_t GetInt(std::string_view sName, int32_t nDefault = 0) const;
+    [[nodiscard]] int32_t GetIntAttribute(std::string_view sName, int32_t nDefault = 0) const;
     [[nodiscard]] bool GetFlag(std::string_view sName, bool bDefault = false) const;
     /// 0 to MAX_PIXELS.
     [[nodiscard]] int32_t GetPixels(std::string_view sName) const;
     /// 1 to MAX_SPAN.
     [[nodiscard]] int32_t GetSpan(std::string_view sName) const;
-    [[nodiscard]] TagWidth GetWidth() const;
-    [[nodiscard]] Align GetAlign() const;
-    [[nodiscard]] VAlign GetVAlign() const;
-    [[nodiscard]] ZColor GetColor(std::string_view sName) const;
-    [[nodiscard]] ArtGlobal::BulletType GetBulletType(std::string_view sName) const;
+    [[nodiscard]] TagWidth GetWidthAttribute() const;
+    [[nodiscard]] Align GetAlignAttribute() const;
+    [[nodiscard]] VAlign GetVAlignAttribute() const;
+    [[nodiscard]] ZColor GetColorAttribute(std::string_view sName) const;
+    [[nodiscard]] ArtGlobal::BulletType GetBulletTypeAttribute(std::string_view sName) const;
 
 private:
     ZCmdLine sEntries;

@@ -72,7 +72,10 @@ bool HTMLParser::SeekToAnchor(std::string_view sName) {
         sName.empty() ? 0 : sAnchors.FindWrapping(sName, nNextItemIndex);
     while (!nFound && !bEndOfInput) {
         ParseAhead(sItemList.size() + 1);
-        nFound = sAnchors.FindWrapping(sName, 0);
+        // Only a word makes the parser read further than it was asked to, and an A tag ends a word.
+        const AvTag* psLastTag = sItemList.back().psTag;
+        if (psLastTag && ATag::IsAnchorNamed(*psLastTag, sName))
+            nFound = static_cast<int32_t>(sItemList.size() - 1);
     }
     nNextItemIndex = nFound.value_or(nNextItemIndex);
     return nFound.has_value();

@@ -26,8 +26,7 @@ std::optional<std::string> ReadClipboardText() {
 
 /// Nothing else may reach the command, where it could end the value or begin another.
 bool IsSearchable(char c) {
-    const char cLower = Platform::ToLowerAscii(c);
-    return (cLower >= 'a' && cLower <= 'z') || Platform::IsDigit(c) || Platform::IsSpace(c);
+    return Platform::IsLetterAscii(c) || Platform::IsDigit(c) || Platform::IsSpace(c);
 }
 
 } // namespace

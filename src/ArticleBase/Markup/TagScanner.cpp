@@ -45,7 +45,7 @@ bool IsEntityStart(TagScanner::Input sInput, size_t nAmpersand) {
 }
 
 bool IsNameChar(char c) {
-    return c == '#' || Platform::IsDigit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    return c == '#' || Platform::IsDigit(c) || Platform::IsLetterAscii(c);
 }
 
 size_t FindScriptEnd(std::string_view sText) {

@@ -12,12 +12,8 @@ namespace {
 constexpr char CAPITAL_MARK = '^';
 constexpr size_t ESCAPE_LENGTH = 3;
 
-bool IsLetter(char c) {
-    return ToLowerAscii(c) >= 'a' && ToLowerAscii(c) <= 'z';
-}
-
 bool IsPlain(char c) {
-    return IsLetter(c) || Platform::IsDigit(c) || c == '.' || c == '-';
+    return Platform::IsLetterAscii(c) || Platform::IsDigit(c) || c == '.' || c == '-';
 }
 
 void AppendByte(std::string& sText, char c, bool bEscape) {
@@ -86,7 +82,7 @@ std::string UnescapeLevelName(std::string_view sText) {
     bool bCapital = false;
     for (const char c : ToLowerAscii(sText)) {
         if (c != CAPITAL_MARK)
-            sCased += bCapital && IsLetter(c) ? static_cast<char>(c - 'a' + 'A') : c;
+            sCased += bCapital && Platform::IsLetterAscii(c) ? static_cast<char>(c - 'a' + 'A') : c;
         bCapital = c == CAPITAL_MARK;
     }
     return UnescapeValue(sCased);

@@ -154,8 +154,6 @@ public:
     virtual bool CopyTrailer() { return false; }
     bool CopyTab() { return CopyString("\t"); }
     virtual bool EndCopy() { return false; }
-    /// Whether text is spelled and compared as ANSI rather than ASCII.
-    [[nodiscard]] bool IsForeignLanguage() const { return bForeignLanguage; }
 
     // The host
 
@@ -199,5 +197,6 @@ private:
     uint16_t nVerticalResolution = DEFAULT_RESOLUTION;
     ItemSize sExtent;
     _POINT sOrigin;
+    /// Whether text is spelled and compared as ANSI rather than ASCII.
     bool bForeignLanguage;
 };

@@ -14,7 +14,6 @@ public:
     bool Read(TextFile& sFile, const StyleSheet& sSheet, bool bFirst);
 
     [[nodiscard]] const std::string& GetName() const { return sName; }
-    [[nodiscard]] const ArtPointerVector<AvStyle>& GetStyles() const { return apsStyles; }
 
     /// The first style of that name, in any case; null when there is none.
     [[nodiscard]] AvStyle* GetStyleFromName(std::string_view sStyleName) const;

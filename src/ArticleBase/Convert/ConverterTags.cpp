@@ -131,7 +131,7 @@ ConvertedItem HTMLConverter::ConvertEndTag(const AvTag& sTag) {
     case AvTag::OL:
         return Yield(ArtNew<OrderedListFormat>(true, 0));
     case AvTag::HEADING:
-        sLook.SetStyle(TextLook::NORMAL_STYLE);
+        sLook.SetStyle(AvStyle::NORMAL);
         return Yield(ArtNew<SimpleFormatItem>(FormatKind::HEADING_END));
     case AvTag::TXROUTLINE:
         return Yield(std::move(psOutline));
@@ -143,7 +143,7 @@ ConvertedItem HTMLConverter::ConvertEndTag(const AvTag& sTag) {
         return {};
     case AvTag::TXRSCAP:
         if (!sArticle.IsCaption())
-            sLook.SetStyle(TextLook::NORMAL_STYLE);
+            sLook.SetStyle(AvStyle::NORMAL);
         return {};
     default:
         return {};

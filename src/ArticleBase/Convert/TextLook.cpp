@@ -45,14 +45,14 @@ void TextLook::StartInBaseGroup() {
 
 /// A sheet is sure to have the style only in its first group.
 AvStyle* TextLook::FindNormalStyle() const {
-    AvStyle* psFound = sStyleSheet.GetStyleFromName(NORMAL_STYLE);
+    AvStyle* psFound = sStyleSheet.GetStyleFromName(AvStyle::NORMAL);
     return psFound ? psFound
-                   : sStyleSheet.GetStyleGroupArray().front()->GetStyleFromName(NORMAL_STYLE);
+                   : sStyleSheet.GetStyleGroupArray().front()->GetStyleFromName(AvStyle::NORMAL);
 }
 
 bool TextLook::SetStyle(const std::string& sName) {
     AvStyle* psFound =
-        sName == NORMAL_STYLE ? FindNormalStyle() : sStyleSheet.GetStyleFromName(sName.c_str());
+        sName == AvStyle::NORMAL ? FindNormalStyle() : sStyleSheet.GetStyleFromName(sName.c_str());
     if (!psFound)
         return false;
     psStyle = psFound;
@@ -117,7 +117,7 @@ void TextLook::SetFontSizeIndex(uint32_t nGroup) {
         psStyle = sStyleSheet.GetStyleFromName(HEADING_STYLE);
     }
     if (!psStyle) {
-        sStyleName = NORMAL_STYLE;
+        sStyleName = AvStyle::NORMAL;
         psStyle = psNormalStyle;
     }
     RefreshFont();

@@ -3,12 +3,12 @@
 #include "ArticleBase/Display/DisplayInfo.h"
 #include "ArticleBase/Foundation/ZColor.h"
 #include "ArticleBase/Layout/Glyph.h"
+#include "ArticleBase/Style/AvStyle.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class AvStyle;
 class FontTag;
 class StyleSheet;
 class Viewport;
@@ -18,8 +18,6 @@ class Viewport;
 /// every new look puts the sheet back on its base group.
 class TextLook {
 public:
-    static constexpr const char* NORMAL_STYLE = "NORMAL";
-
     /// Starts in the style "NORMAL".
     TextLook(StyleSheet& _sStyleSheet, Viewport& _sViewport);
 
@@ -83,7 +81,7 @@ private:
     /// Neither is ever null.
     AvStyle* psStyle = nullptr;
     AvStyle* psNormalStyle = nullptr;
-    std::string sStyleName = NORMAL_STYLE;
+    std::string sStyleName = AvStyle::NORMAL;
     ModifierSet sModifiers;
     FontID nFontID = INVALID_FONT_ID;
     ZColor sColor;

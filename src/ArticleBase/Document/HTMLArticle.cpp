@@ -85,7 +85,7 @@ Viewport* HTMLArticle::GetViewport() const {
 int32_t HTMLArticle::GetBaseStyle() const {
     if (!psStyleSheet || !GetViewport())
         return 0;
-    AvStyle* psStyle = psStyleSheet->GetStyleFromName(bCaption ? CAPTION_STYLE : "NORMAL");
+    AvStyle* psStyle = psStyleSheet->GetStyleFromName(bCaption ? CAPTION_STYLE : AvStyle::NORMAL);
     return psStyle ? GetViewport()->GetStyleLineHeight(*psStyle) : 0;
 }
 

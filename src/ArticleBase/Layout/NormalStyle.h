@@ -5,5 +5,5 @@
 
 /// The style of plain text in the active group of the viewport's sheet; null when it has none.
 [[nodiscard]] inline AvStyle* FindNormalStyle(const Viewport& sViewport) {
-    return sViewport.GetStyleSheet()->GetStyleFromName("NORMAL");
+    return sViewport.GetStyleSheet()->GetStyleFromName(AvStyle::NORMAL);
 }

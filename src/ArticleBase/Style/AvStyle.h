@@ -15,6 +15,9 @@ class TextFile;
 /// fonts that the viewports made for it and what they measured, for screen and printer apart.
 class ARTICLE_API AvStyle {
 public:
+    /// The name of the style of plain text, which a sheet must have in its first group.
+    static constexpr const char* NORMAL = "NORMAL";
+
     /// In pixels; 0 until a viewport has measured it.
     struct Metrics {
         int32_t nAverageCharWidth = 0;

@@ -124,5 +124,5 @@ void StyleSheet::InitializePageFormat(PageFormat& sFormat, ZProf& sProfile,
 }
 
 bool StyleSheet::IsInfoOK() const {
-    return !psShared->apsTypeFaces.empty() && GetStyleFromName("NORMAL");
+    return !psShared->apsTypeFaces.empty() && GetStyleFromName(AvStyle::NORMAL);
 }

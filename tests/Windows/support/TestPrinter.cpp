@@ -30,11 +30,11 @@ std::string ToUnixPath(const std::string& sPath) {
 
 /// Has the machine's own tools turn the folder's job.ps into text and pictures. Wine gives no
 /// handle to wait on for such a program, so the script leaves a file when it is done.
-void RenderJob(const TempDir& sFolder, TestHost& sHost) {
+void RenderJob(const TempDir& sFolder, TestHost& sHost, int nDotsPerInch) {
     const std::string sScript = sFolder.Write(
         "render.sh", "cd \"$(dirname \"$0\")\"\n"
                      "ps2pdf job.ps && pdftotext -raw -enc Latin1 job.pdf && pdftoppm -gray -r " +
-                         std::to_string(PrintedPage::DOTS_PER_INCH) +
+                         std::to_string(nDotsPerInch) +
                          " job.pdf >job.pgm\n"
                          "echo done >done\n");
     std::string sCommand = R"(Z:\bin\sh ")" + ToUnixPath(sScript) + '"';
@@ -103,7 +103,7 @@ std::vector<PrintedPage> TestPrinter::Print() {
     const TempDir sFolder;
     if (!MoveFileA(PORT, sFolder.GetPath("job.ps").c_str()))
         return {};
-    RenderJob(sFolder, sHost);
+    RenderJob(sFolder, sHost, nDotsPerInch);
     return ReadPages(sFolder);
 }
 

@@ -36,6 +36,9 @@ public:
     int nCopies = 1;
     int nButton = IDOK;
 
+    /// How finely the pages are turned into pictures.
+    int nDotsPerInch = PrintedPage::DOTS_PER_INCH;
+
     /// Runs in the print dialog's message loop.
     std::function<void()> sOnPrintDialog;
     /// Runs whenever the progress dialog's status text has changed.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 namespace {
 
 constexpr COLORREF RED = RGB(200, 0, 0);
@@ -29,6 +31,11 @@ std::string MakeEveryLook(int nSize) {
     for (const std::string sTag : {"B", "I", "U"})
         sWords += "<" + sTag + ">" + sWords + "</" + sTag + ">";
     return sMarkup + sWords + "</FONT><BR>";
+}
+
+/// A rectangle in a form that the test's messages can show.
+std::array<LONG, 4> GetEdges(const RECT& sRect) {
+    return {sRect.left, sRect.top, sRect.right, sRect.bottom};
 }
 
 } // namespace
@@ -121,6 +128,35 @@ TEST(Pictures, StandInsideTheirSpacingAndAFrameInTheColorOfTheirLink) {
 
     sHost.Open(MakeLink("go", MakeImage(sSource, "BORDER=2000000000")), 3);
     EXPECT_EQ(sHost.GetPixels().At({100, 100}), TestHost::LINK);
+}
+
+TEST(Pictures, TheirFrameSurroundsEveryPixelOfThePicture) {
+    TestHost sHost({.sStyleOptions = "LineColor=0, 160, 0"});
+    const std::string sSource = sHost.sDatabase.AddPicture(9, MakeBmp(40, 30, RED));
+    for (const int nBorder : {1, 3}) {
+        sHost.Open(MakeImage(sSource, "BORDER=" + std::to_string(nBorder)), nBorder);
+        const Pixels sPixels = sHost.GetPixels();
+        const CRect sFrame = sPixels.Find(GREEN);
+        const int nInFrame = (40 + 2 * nBorder) * (30 + 2 * nBorder);
+        EXPECT_EQ(sFrame.Width() * sFrame.Height(), nInFrame) << nBorder;
+        EXPECT_EQ(sPixels.Count(GREEN), nInFrame - 40U * 30U) << nBorder;
+        EXPECT_EQ(GetEdges(sPixels.Find(RED)),
+                  GetEdges({sFrame.left + nBorder, sFrame.top + nBorder, sFrame.right - nBorder,
+                            sFrame.bottom - nBorder}))
+            << nBorder;
+        EXPECT_EQ(sPixels.Count(RED), 40U * 30U) << nBorder;
+    }
+}
+
+TEST(Pictures, OneThatIsMissingIsFramedOverItsWholeSize) {
+    TestHost sHost;
+    sHost.Open("<IMG SRC=\"file://" + sHost.sProfile.GetPath("none.bmp") +
+               "\" WIDTH=40 HEIGHT=30>");
+    const Pixels sPixels = sHost.GetPixels();
+    const CRect sFrame = sPixels.Find(RGB(0, 0, 0));
+    EXPECT_EQ(sFrame.Width(), 40);
+    EXPECT_EQ(sFrame.Height(), 30);
+    EXPECT_EQ(sPixels.Count(RGB(0, 0, 0)), 2U * 40U + 2U * 28U);
 }
 
 TEST(Pictures, OneThatCannotBeReadTakesNoRoom) {

@@ -116,6 +116,21 @@ TEST_F(Printing, TextFlowsThroughTwoAreasWithABorderAroundEachThatIsUsed) {
     EXPECT_EQ(asPages[1].FindInk(sRightHalf).Height(), 0);
 }
 
+TEST_F(Printing, TheBorderGrowsOutwardsFromTheLastDotOfTheArea) {
+    sHost.Open(MakeLines(3));
+    SetAreas({{1, 1, 3, 2}}, 0.05F);
+    sPrinter.sPrinterName = "PostScript 300 dpi";
+    sPrinter.nDotsPerInch = 300;
+
+    // At 300 dots to the inch the area's dots are 300 to 1199 across and 300 to 899 down, and
+    // the border is 15 dots wide, the outermost of the area's own dots included.
+    const auto asPages = sPrinter.Print();
+    ASSERT_EQ(asPages.size(), 1U);
+    ExpectNear(asPages[0].FindInk({0, 0, 2550, 3000}), {286, 286, 1214, 914}, 0);
+    ExpectNear(asPages[0].FindInk({1100, 850, 1300, 851}), {1199, 850, 1214, 851}, 0);
+    ExpectNear(asPages[0].FindInk({1000, 800, 1001, 1000}), {1000, 899, 1001, 914}, 0);
+}
+
 TEST_F(Printing, WithoutABoxOfItsOwnTheFooterStandsAnInchAboveTheFormatsHeight) {
     sHost.Open("word");
     PageFormat sFormat{6, 5, 1, 0, {{2, 1, 6, 5}}, {}};

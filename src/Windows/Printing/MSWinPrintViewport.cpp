@@ -35,7 +35,7 @@ void MSWinPrintViewport::AbortDocument() {
 
 void MSWinPrintViewport::SetClipRectangle(const RECTANGLE& sRect) {
     const auto [lLeft, lTop, lRight, lBottom] = ToDevice(sRect);
-    SelectClipRgn(sPrinter, CRgn(CreateRectRgn(lLeft, lTop, lRight + 1, lBottom + 1)));
+    SelectClipRgn(sPrinter, CRgn(CreateRectRgn(lLeft, lTop, lRight, lBottom)));
 }
 
 void MSWinPrintViewport::RemoveClipRectangle() {

@@ -113,10 +113,7 @@ void MSWinViewport::EraseUnderItem(const DisplayableItem& sItem, const _POINT& s
     // Over a plain background, text fills its own cells.
     if (!sWallpaper)
         return;
-    const ItemSize sSize = sItem.GetSize();
-    const RECTANGLE sRect(sAt.X, sAt.Y, SaturatingAdd(sAt.X, sSize.cx),
-                          SaturatingAdd(sAt.Y, sSize.cy));
-    EraseBackground(&sRect);
+    Viewport::EraseUnderItem(sItem, sAt);
 }
 
 void MSWinViewport::AcceptBackgroundImage(ArtPtr<Image> psImage) {
@@ -152,9 +149,7 @@ void MSWinViewport::Invalidate(bool bUpdateNow) {
 }
 
 void MSWinViewport::InvalidateRect(const RECTANGLE& sRect) {
-    RECT sInvalid = ToDevice(sRect);
-    ++sInvalid.right;
-    ++sInvalid.bottom;
+    const RECT sInvalid = ToDevice(sRect);
     sWindow.InvalidateRect(&sInvalid, false);
 }
 

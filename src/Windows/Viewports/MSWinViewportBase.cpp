@@ -50,7 +50,7 @@ POINT MSWinViewportBase::ToDevice(_POINT sPoint) const {
 RECT MSWinViewportBase::ToDevice(const RECTANGLE& sRect) const {
     const POINT sTopLeft = ToDevice(sRect.GetTopLeft());
     const POINT sBottomRight = ToDevice(_POINT{sRect.right, sRect.bottom});
-    return {sTopLeft.x, sTopLeft.y, sBottomRight.x, sBottomRight.y};
+    return {sTopLeft.x, sTopLeft.y, sBottomRight.x + 1, sBottomRight.y + 1};
 }
 
 void MSWinViewportBase::OutputText(const TextItem& sItem, std::string_view sChars, _POINT sAt) {

@@ -89,7 +89,7 @@ protected:
 
     /// A drawing position on the device, kept within the range that GDI can compute with.
     [[nodiscard]] POINT ToDevice(_POINT sPoint) const;
-    /// The four edges as they stand, so that GDI leaves out the right column and the bottom row.
+    /// The same pixels as GDI counts them: past the right column and below the bottom row.
     [[nodiscard]] RECT ToDevice(const RECTANGLE& sRect) const;
 
     [[nodiscard]] const ViewportColors& GetColors() const { return sColors; }

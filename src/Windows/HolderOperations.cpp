@@ -22,9 +22,9 @@ namespace {
 class ArticleInUse {
 public:
     explicit ArticleInUse(const ZArticleHolderWindow& _sHolder)
-        : psArticle(_sHolder.GetArticle()) {}
+        : psArticle(_sHolder.IsPrinting() ? nullptr : _sHolder.GetArticle()) {}
 
-    explicit operator bool() const { return psArticle && !psArticle->IsPrinting(); }
+    explicit operator bool() const { return psArticle; }
     MSWinArticle* operator->() const { return psArticle; }
 
 private:
@@ -39,11 +39,11 @@ private:
 void ZArticleHolderWindow::AcceptArticleUId(long lUId) {
     ART_ASSERT(psDB);
     if (psDB)
-        AttachArticle(ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE));
+        AttachArticle([&] { return ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE); });
 }
 
 void ZArticleHolderWindow::AcceptCaption(const ArticleText& sText) {
-    AttachArticle(ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true));
+    AttachArticle([&] { return ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true); });
 }
 
 void ZArticleHolderWindow::AcceptArticleCommand(const char* pszCommand) {
@@ -52,7 +52,7 @@ void ZArticleHolderWindow::AcceptArticleCommand(const char* pszCommand) {
         psArticle->Navigate(ZCmdLine(sCommand));
         RecalcLayout();
     } else {
-        AttachArticle(ArtPtr<MSWinArticle>(ConstructArticle(sCommand)));
+        AttachArticle([&] { return ArtPtr<MSWinArticle>(ConstructArticle(sCommand)); });
     }
 }
 

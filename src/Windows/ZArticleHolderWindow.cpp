@@ -20,6 +20,22 @@ struct FinalDeleter {
     }
 };
 
+/// What the host, or the reader on a bar, asks of the article.
+bool IsRequest(UINT nMessage) {
+    switch (nMessage) {
+    case WM_VSCROLL:
+    case WM_HSCROLL:
+    case AWM_ARTICLE_COMMAND:
+    case AWM_RESERVED_60A:
+    case AWM_FOCUS_ARTICLE:
+    case AWM_REBUILD:
+    case AWM_PRINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 ZArticleHolderWindow::ZArticleHolderWindow() = default;
@@ -42,8 +58,16 @@ MSWinArticle* ZArticleHolderWindow::GetArticle() const {
     return psArticleWindow ? &psArticleWindow->GetArticle() : nullptr;
 }
 
-void ZArticleHolderWindow::AttachArticle(ArtPtr<MSWinArticle> psArticle) {
+bool ZArticleHolderWindow::IsPrinting() const {
+    const MSWinArticle* psArticle = GetArticle();
+    return psArticle && psArticle->IsPrinting();
+}
+
+void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake) {
     const LibraryCall sCall;
+    if (IsPrinting())
+        return;
+    ArtPtr<MSWinArticle> psArticle = sMake();
     CloseArticle();
     psArticleWindow = std::make_unique<ArticleWindow>(std::move(psArticle), *this);
     psArticleWindow->Create(ARTICLE_WINDOW_ID);
@@ -93,6 +117,9 @@ void ZArticleHolderWindow::NotifyParentText(const std::string& sText) const {
 
 LRESULT ZArticleHolderWindow::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     const LibraryCall sCall;
+    if (IsRequest(nMessage) && IsPrinting())
+        return 0;
+
     switch (nMessage) {
     case WM_ERASEBKGND:
         EraseBackground(reinterpret_cast<HDC>(nWParam));

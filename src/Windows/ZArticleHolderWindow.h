@@ -4,6 +4,7 @@
 #include "Windows/ArticleScrollBar.h"
 #include "Windows/ZArticleChildWindow.h"
 
+#include <functional>
 #include <memory>
 #include <new>
 #include <string>
@@ -84,6 +85,9 @@ public:
 
     /// Null while none is shown.
     [[nodiscard]] MSWinArticle* GetArticle() const;
+    /// While the article prints, the job has it to itself: the host's operations and messages
+    /// leave it alone, and open no other.
+    [[nodiscard]] bool IsPrinting() const;
     [[nodiscard]] ArticleScrollBar& GetScrollBar(bool bHorizontal) {
         return bHorizontal ? sHScrollBar : sVScrollBar;
     }
@@ -95,7 +99,8 @@ protected:
     LRESULT WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) override;
 
 private:
-    void AttachArticle(ArtPtr<MSWinArticle> psArticle);
+    /// Shows the article that sMake makes in place of the one shown, unless that one is printing.
+    void AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake);
     void CloseArticle();
     void RecalcLayout();
     void ShowScrollBar(bool bHorizontal);

@@ -280,3 +280,51 @@ TEST_F(Printing, TheHostMayCloseTheArticleUnderEitherDialog) {
     EXPECT_EQ(sPrinter.asStatusTexts.back(), GetStatus(1));
     EXPECT_TRUE(IsWindowEnabled(sHost));
 }
+
+TEST_F(Printing, TheHostCanNeitherReplaceNorMoveTheArticleWhileItPrints) {
+    const std::string sDatabaseName = TestDatabase::NAME;
+    sHost->SetDatabase(sDatabaseName);
+    sHost.sDatabase.AddArticle(2, "second", "Second");
+    const std::string sThird = sHost.sDatabase.AddArticle(3, "third", "Third");
+    const auto PageDownOnTheBar = [this] {
+        const HWND hBar = sHost.GetScrollBar();
+        ASSERT_NE(hBar, nullptr);
+        sHost->Send(WM_VSCROLL, SB_PAGEDOWN, reinterpret_cast<LPARAM>(hBar));
+    };
+    const struct {
+        const char* pszName;
+        std::function<void()> sCall;
+    } asCases[] = {
+        {"another article's command", [&] { sHost->AcceptArticleCommand(sThird.c_str()); }},
+        {"a command within the article", [&] { sHost->AcceptArticleCommand("anchor=at30"); }},
+        {"an id", [&] { sHost->AcceptArticleUId(2); }},
+        {"a caption", [&] { sHost->AcceptCaption({"caption"}); }},
+        {"a search of the selection",
+         [&] { sHost->Send(AWM_ARTICLE_COMMAND, ArticleCommand::SEARCH_SELECTION); }},
+        {"a copy of the selection",
+         [&] { sHost->Send(AWM_ARTICLE_COMMAND, ArticleCommand::COPY_SELECTION); }},
+        {"a page down on the bar", PageDownOnTheBar},
+    };
+    for (const auto& sCase : asCases) {
+        SCOPED_TRACE(sCase.pszName);
+        sHost.Open(MakeLines(45));
+        const Pixels sBefore = sHost.GetPixels();
+        sHost.Drag(sHost.At(0, 1), sHost.At(3, 1));
+        OpenClipboard(sHost);
+        EmptyClipboard();
+        CloseClipboard();
+        const size_t nCommands = sHost.sFrame.asCommands.size();
+        sPrinter.sOnStatus = [&](HWND) {
+            if (sPrinter.asStatusTexts.back() == GetStatus(1))
+                sCase.sCall();
+        };
+
+        EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
+        sHost.WaitUntilLoaded();
+        EXPECT_EQ(sHost->GetUId(), 1);
+        EXPECT_STREQ(sHost->GetTitle(), "Test");
+        EXPECT_TRUE(sHost.GetPixels() == sBefore);
+        EXPECT_EQ(sHost.sFrame.asCommands.size(), nCommands);
+        EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+    }
+}

@@ -111,7 +111,7 @@ ArtPtr<AvCell> HTMLArticle::LoadSectionCell(int32_t nIndex) {
 
     const uint32_t nWidth = GetViewSize().cx;
     auto psSectionCell = ArtNew<AvCell>(GetViewport());
-    psSectionCell->SetMargins(LoadMargins(*psStyleSheet, bCaption, nWidth));
+    psSectionCell->SetMargins(LoadMargins(*psStyleSheet, bCaption, *GetViewport(), nWidth));
     psSectionCell->BeginLayout(std::move(psConverter), nWidth, nIndex == 0, psLinkGroups);
     return psSectionCell;
 }

@@ -1,5 +1,6 @@
 #include "ArticleBase/Document/ArticleStyle.h"
 
+#include "ArticleBase/Display/Viewport.h"
 #include "ArticleBase/Foundation/Saturate.h"
 #include "ArticleBase/Style/StyleSheet.h"
 #include "ArticleBase/Style/StyleSheetCollection.h"
@@ -30,11 +31,14 @@ StyleSheet* LoadStyleSheet() {
     return psSheet;
 }
 
-CellMargins LoadMargins(const StyleSheet& sSheet, bool bCaption, uint32_t nViewWidth) {
+CellMargins LoadMargins(const StyleSheet& sSheet, bool bCaption, const Viewport& sSurface,
+                        uint32_t nViewWidth) {
     const uint16_t nLeft = ReadMargin(sSheet, bCaption ? "CaptionMargin" : "Margin", 0);
     const uint16_t nRight = bCaption ? ReadMargin(sSheet, "RightCaptionMargin", nLeft)
                                      : ReadMargin(sSheet, "RightMargin", 0);
-    if (nViewWidth < 2 * (uint32_t{nLeft} + nRight))
+    // The sheet gives them in pixels of the screen.
+    const CellMargins sMargins{.nLeft = sSurface.ScaleX(nLeft), .nRight = sSurface.ScaleX(nRight)};
+    if (nViewWidth < 2 * (int64_t{sMargins.nLeft} + sMargins.nRight))
         return {};
-    return {.nLeft = nLeft, .nRight = nRight};
+    return sMargins;
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class StyleSheet;
+class Viewport;
 
 /// The style of a caption's plain text.
 inline constexpr const char* CAPTION_STYLE = "CAPTION";
@@ -13,5 +14,7 @@ inline constexpr const char* CAPTION_STYLE = "CAPTION";
 /// be read. All articles share it, and it lasts as long as the process.
 [[nodiscard]] StyleSheet* LoadStyleSheet();
 
-/// The sheet's margins for an article or a caption; none in a view that they would crowd.
-[[nodiscard]] CellMargins LoadMargins(const StyleSheet& sSheet, bool bCaption, uint32_t nViewWidth);
+/// The sheet's margins for an article or a caption, in pixels of the surface; none in a view that
+/// they would crowd.
+[[nodiscard]] CellMargins LoadMargins(const StyleSheet& sSheet, bool bCaption,
+                                      const Viewport& sSurface, uint32_t nViewWidth);

@@ -1,6 +1,8 @@
 // What stands outside the lines: rules, tables and floating pictures.
 
 #include "ArticleBase/Display/HorizontalRule.h"
+#include "ArticleBase/Display/Viewport.h"
+#include "ArticleBase/Foundation/Saturate.h"
 #include "ArticleBase/Layout/AvCell.h"
 #include "ArticleBase/Layout/CellBuilder.h"
 
@@ -8,7 +10,8 @@
 
 namespace {
 
-constexpr uint32_t RULE_HEIGHT = 10;
+/// In pixels of the screen.
+constexpr int32_t RULE_HEIGHT = 10;
 
 bool Floats(const DisplayableItem& sItem) {
     return sItem.GetAlignment() == Align::LEFT || sItem.GetAlignment() == Align::RIGHT;
@@ -27,9 +30,10 @@ void CellBuilder::PlaceRule(LabelledItem sRule) {
     EndLine();
     if (sRule.sLabels.nCount > 0)
         PlaceLabelsAtPen(sRule);
-    static_cast<HorizontalRule&>(*sRule.psItem).SetSize({sPen.GetLineWidth(), RULE_HEIGHT});
+    const auto nHeight = Saturate<uint32_t>(sCell.GetViewport()->ScaleY(RULE_HEIGHT));
+    static_cast<HorizontalRule&>(*sRule.psItem).SetSize({sPen.GetLineWidth(), nHeight});
     sCell.AddItem(std::move(sRule.psItem), sPen.GetPosition());
-    sPen.AdvanceLine(RULE_HEIGHT);
+    sPen.AdvanceLine(nHeight);
     NewLine();
 }
 

@@ -1,6 +1,7 @@
 // What the formats between the items do to the layout.
 
 #include "ArticleBase/Display/Viewport.h"
+#include "ArticleBase/Foundation/Saturate.h"
 #include "ArticleBase/Layout/AvCell.h"
 #include "ArticleBase/Layout/CellBuilder.h"
 #include "ArticleBase/Style/StyleSheet.h"
@@ -10,6 +11,7 @@
 
 namespace {
 
+// In pixels of the screen, as are the indents that the markup gives.
 constexpr int32_t QUOTE_INDENT = 20;
 constexpr int64_t DEFAULT_BODY_INDENT_IN_CHARS = 8;
 
@@ -42,11 +44,13 @@ void CellBuilder::ApplyFormat(const FormatItem& sFormat) {
         EndHeading();
         break;
     case FormatKind::BLOCKQUOTE_START:
-        MoveQuoteMargin(QUOTE_INDENT);
+        MoveQuoteMargin(sCell.GetViewport()->ScaleX(QUOTE_INDENT));
         break;
-    case FormatKind::BLOCKQUOTE_END:
-        MoveQuoteMargin(sPen.GetLeftMargin() >= QUOTE_INDENT ? -QUOTE_INDENT : 0);
+    case FormatKind::BLOCKQUOTE_END: {
+        const int32_t nIndent = sCell.GetViewport()->ScaleX(QUOTE_INDENT);
+        MoveQuoteMargin(sPen.GetLeftMargin() >= nIndent ? -nIndent : 0);
         break;
+    }
     case FormatKind::POSITION_LABEL: {
         const auto& sLabel = static_cast<const PositionLabelFormat&>(sFormat);
         sPendingLabels.Add(sLabel.GetName(), sLabel.BindsToNextLine());
@@ -87,7 +91,8 @@ void CellBuilder::ApplyIndentBody(const IndentBodyFormat& sFormat) {
     if (!sFormat.IsStart()) {
         sPen.SetBodyIndent(std::nullopt);
     } else if (sFormat.GetAmount() != 0) {
-        sPen.SetBodyIndent(sFormat.GetAmount());
+        const int32_t nIndent = sCell.GetViewport()->ScaleX(Saturate<int32_t>(sFormat.GetAmount()));
+        sPen.SetBodyIndent(Saturate<uint32_t>(nIndent));
     } else {
         const StyleSheet& sSheet = *sCell.GetViewport()->GetStyleSheet();
         const int nOption = sSheet.GetIntOptionValue("IndentBodyIndentWidthChars", 0);

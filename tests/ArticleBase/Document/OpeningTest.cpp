@@ -239,6 +239,31 @@ TEST_F(Printing, LaysOutForThePrinterAndThenReturnsToThePlace) {
     EXPECT_EQ(GetTopLine(*psArticle), "w1x3");
 }
 
+// The sheet gives its margins in pixels of the screen; a printer of twice its resolution doubles
+// them, and leaves them out of a page that they would crowd, as a view of half that width does.
+TEST_F(Printing, KeepsTheSheetsMarginsAsWideAsOnTheScreen) {
+    TestStyleSheet::Install(sProfile, "Margin=20\nRightMargin=30\n");
+    const struct {
+        uint32_t nViewWidth;
+        const char* pszLines;
+        int32_t lLeft;
+    } asCases[] = {{100, "aaa|bbb", 20}, {99, "aaa bbb", 0}};
+    for (const auto& sCase : asCases) {
+        const Article psArticle = Show("aaa bbb");
+        psArticle->Resize({sCase.nViewWidth, VIEW.cy});
+        const ViewportRecord sScreen = psArticle->PaintView();
+        TestViewport sPrinter(*psArticle->GetStyleSheet(), {2 * sCase.nViewWidth, 2 * VIEW.cy});
+        sPrinter.MakePrinter(2);
+        PrintLayout sLayout(*psArticle, sPrinter);
+        sLayout.LayOut().DisplayClipped({}, {0, 0, INT32_MAX, INT32_MAX});
+
+        EXPECT_EQ(GetLines(sScreen), sCase.pszLines);
+        EXPECT_EQ(sScreen.asTexts.at(0).sAt.X, sCase.lLeft);
+        EXPECT_EQ(GetLines(sPrinter.sRecord), sCase.pszLines);
+        EXPECT_EQ(sPrinter.sRecord.asTexts.at(0).sAt.X, 2 * sCase.lLeft);
+    }
+}
+
 using Dumps = ArticleFixture;
 
 TEST_F(Dumps, WriteTheSourceTheFactsAndTheMemoryInUse) {

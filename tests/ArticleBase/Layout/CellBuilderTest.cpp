@@ -23,6 +23,23 @@ std::string Picture(int nWidth, int nHeight, const std::string& sAlign = {}) {
            (sAlign.empty() ? "" : " ALIGN=" + sAlign) + ">";
 }
 
+/// Where the entries stand, and how large those are that are not text, enlarged nFactor times.
+Lines GetPlaces(const Lines& asEntries, int nFactor = 1) {
+    Lines asPlaces;
+    for (const std::string& sEntry : asEntries) {
+        const auto Enlarge = [nFactor](const std::string& sNumber) {
+            return std::to_string(std::stoi(sNumber) * nFactor);
+        };
+        const std::string sWhat = sEntry.substr(sEntry.find(' ') + 1);
+        std::string sPlace = Enlarge(sEntry) + ',' + Enlarge(sEntry.substr(sEntry.find(',') + 1));
+        if (sWhat.starts_with('['))
+            sPlace += " [" + Enlarge(sWhat.substr(1)) + 'x' +
+                      Enlarge(sWhat.substr(sWhat.find('x') + 1)) + ']';
+        asPlaces.push_back(sPlace);
+    }
+    return asPlaces;
+}
+
 std::string Repeat(const std::string& sText, int nTimes) {
     std::string sAll;
     while (nTimes-- > 0)
@@ -115,6 +132,22 @@ TEST(CellBuilder, HangsListMarkersInTheMargin) {
                            {"</OL></UL>a", {"0,0 a"}},
                            {"<OL><UL></UL><LI TXRTYPE=CIRCLE>a", {"24,0 o", "40,0 a"}},
                        });
+}
+
+// Indents, steps, gaps and rules are lengths on the screen, and must keep them on paper.
+TEST(CellBuilder, LaysOutAsLargeOnAFinerPrinterAsOnTheScreen) {
+    const std::string sMarkup =
+        "<H2>aa</H2>bb<BLOCKQUOTE>cc<UL><LI>dd<OL START=9><LI>ee<LI>ff</OL></UL></BLOCKQUOTE>"
+        "gg<HR><TXROUTDENT INDENT=24>" +
+        Repeat("hh ii ", 5) + "</TXROUTDENT>jj kk ll mm nn oo pp<P>qq<BR>rr";
+    const LaidOutMarkup sScreen(sMarkup, Columns(20));
+    constexpr int FACTOR = 3;
+    LaidOutMarkup sPaper;
+    sPaper.sViewport.MakePrinter(FACTOR);
+    sPaper.LayOut(sMarkup, FACTOR * Columns(20));
+
+    EXPECT_EQ(GetPlaces(sPaper.GetEntries()), GetPlaces(sScreen.GetEntries(), FACTOR));
+    EXPECT_EQ(sPaper.sCell.GetContentHeight(), FACTOR * sScreen.sCell.GetContentHeight());
 }
 
 TEST(CellBuilder, TheEndOfABulletedListTakesBackWhatItsStartAdded) {

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -54,15 +56,45 @@ void ExpectNear(const CRect& sFound, const CRect& sExpected, int nTolerance) {
     EXPECT_NEAR(sFound.bottom, sExpected.bottom, nTolerance);
 }
 
+/// The first word of that text; a word of no text when there is none.
+PrintedWord FindWord(const PrintedPage& sPage, const std::string& sText) {
+    const auto psWord = std::ranges::find(sPage.asPlacedWords, sText, &PrintedWord::sText);
+    EXPECT_NE(psWord, sPage.asPlacedWords.end()) << sText;
+    return psWord == sPage.asPlacedWords.end() ? PrintedWord{} : *psWord;
+}
+
+/// The first word of the line below the one that holds the word.
+PrintedWord FindWordBelow(const PrintedPage& sPage, const PrintedWord& sAbove) {
+    const PrintedWord* psBelow = nullptr;
+    for (const PrintedWord& sWord : sPage.asPlacedWords) {
+        if (sWord.fTop > sAbove.fTop + 0.01 &&
+            (!psBelow || sWord.fTop < psBelow->fTop - 0.01 ||
+             (sWord.fTop < psBelow->fTop + 0.01 && sWord.fLeft < psBelow->fLeft)))
+            psBelow = &sWord;
+    }
+    EXPECT_NE(psBelow, nullptr) << sAbove.sText;
+    return psBelow ? *psBelow : PrintedWord{};
+}
+
 class Printing : public testing::Test {
 protected:
+    explicit Printing(const std::string& sStyleOptions = SMALL_PAGE)
+        : sHost({.sStyleOptions = sStyleOptions}) {}
+
     void SetAreas(std::vector<PageArea> asAreas, float fBorderWidth = 0) {
         PageFormat sFormat{6, 2, 1, fBorderWidth, std::move(asAreas), {1, 10, 6, 1}};
         sHost->SetPrintFormat(sFormat);
     }
 
-    TestHost sHost{{.sStyleOptions = SMALL_PAGE}};
+    TestHost sHost;
     TestPrinter sPrinter{sHost};
+};
+
+class PrintingWithMargins : public Printing {
+protected:
+    static constexpr int MARGIN = 24;
+
+    PrintingWithMargins() : Printing("Margin=" + std::to_string(MARGIN) + '\n' + SMALL_PAGE) {}
 };
 
 } // namespace
@@ -185,6 +217,62 @@ TEST_F(Printing, APrinterOfAnotherResolutionPrintsTheSameSizes) {
     ASSERT_EQ(asCoarse.size(), 1U);
     EXPECT_NE(asCoarse[0].sGrays, asFine[0].sGrays);
     ExpectNear(asCoarse[0].FindInk(ABOVE_FOOTER), asFine[0].FindInk(ABOVE_FOOTER), 5);
+}
+
+// The layout's own lengths, and those of the markup and the sheet, are pixels of the screen.
+TEST_F(PrintingWithMargins, IndentsGapsAndMarginsMeasureOnPaperWhatTheyMeasureOnTheScreen) {
+    constexpr int QUOTE_INDENT = 20;
+    constexpr int OUTDENT = 48;
+    constexpr int RULE_HEIGHT = 10;
+    std::string sOutdented;
+    for (int n = 1; n <= 40; ++n)
+        sOutdented += " o" + std::to_string(n);
+    sHost.Open("plain<BLOCKQUOTE>quoted</BLOCKQUOTE><UL><LI>listed</UL><HR>ruled<P><TXROUTDENT "
+               "INDENT=" +
+               std::to_string(OUTDENT) + '>' + sOutdented + "</TXROUTDENT>");
+    const HDC hScreen = GetDC(nullptr);
+    const double fScreenInch = GetDeviceCaps(hScreen, LOGPIXELSX);
+    ReleaseDC(nullptr, hScreen);
+    SetAreas({{1, 1, 6, 8}});
+
+    struct Lengths {
+        double fMargin, fQuote, fList, fOutdent, fRule;
+    };
+    const auto Measure = [&](int nDotsPerInch) {
+        sPrinter.sPrinterName = "PostScript " + std::to_string(nDotsPerInch) + " dpi";
+        const auto asPages = sPrinter.Print();
+        EXPECT_EQ(asPages.size(), 1U);
+        if (asPages.empty())
+            return Lengths{};
+        const PrintedPage& sPage = asPages[0];
+        const PrintedWord sPlain = FindWord(sPage, "plain");
+        const PrintedWord sListed = FindWord(sPage, "listed");
+        const PrintedWord sFirstOutdented = FindWord(sPage, "o1");
+        const PrintedWord sSecondOutdented = FindWordBelow(sPage, sFirstOutdented);
+        const double fLine = sSecondOutdented.fTop - sFirstOutdented.fTop;
+        // The area begins an inch from the page's edge.
+        const Lengths sLengths{sPlain.fLeft - 1, FindWord(sPage, "quoted").fLeft - sPlain.fLeft,
+                               sListed.fLeft - sPlain.fLeft,
+                               sSecondOutdented.fLeft - sFirstOutdented.fLeft,
+                               FindWord(sPage, "ruled").fTop - sListed.fTop - fLine};
+
+        const double fDot = 1.0 / nDotsPerInch;
+        SCOPED_TRACE(nDotsPerInch);
+        EXPECT_NEAR(sLengths.fMargin, MARGIN / fScreenInch, fDot);
+        EXPECT_NEAR(sLengths.fQuote, QUOTE_INDENT / fScreenInch, fDot);
+        EXPECT_NEAR(sLengths.fOutdent, OUTDENT / fScreenInch, fDot);
+        EXPECT_NEAR(sLengths.fRule, RULE_HEIGHT / fScreenInch, fDot);
+        return sLengths;
+    };
+    const Lengths sCoarse = Measure(300);
+    const Lengths sFine = Measure(600);
+
+    constexpr double COARSE_DOT = 1.0 / 300;
+    EXPECT_NEAR(sCoarse.fMargin, sFine.fMargin, COARSE_DOT);
+    EXPECT_NEAR(sCoarse.fQuote, sFine.fQuote, COARSE_DOT);
+    EXPECT_NEAR(sCoarse.fList, sFine.fList, COARSE_DOT);
+    EXPECT_NEAR(sCoarse.fOutdent, sFine.fOutdent, COARSE_DOT);
+    EXPECT_NEAR(sCoarse.fRule, sFine.fRule, COARSE_DOT);
 }
 
 TEST_F(Printing, AfterwardsTheWindowShowsItsPlaceAndItsNewHighlights) {

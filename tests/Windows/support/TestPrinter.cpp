@@ -33,7 +33,8 @@ std::string ToUnixPath(const std::string& sPath) {
 void RenderJob(const TempDir& sFolder, TestHost& sHost, int nDotsPerInch) {
     const std::string sScript = sFolder.Write(
         "render.sh", "cd \"$(dirname \"$0\")\"\n"
-                     "ps2pdf job.ps && pdftotext -raw -enc Latin1 job.pdf && pdftoppm -gray -r " +
+                     "ps2pdf job.ps && pdftotext -raw -enc Latin1 job.pdf &&\n"
+                     "pdftotext -bbox -enc Latin1 job.pdf job.bbox && pdftoppm -gray -r " +
                          std::to_string(nDotsPerInch) +
                          " job.pdf >job.pgm\n"
                          "echo done >done\n");
@@ -44,6 +45,29 @@ void RenderJob(const TempDir& sFolder, TestHost& sHost, int nDotsPerInch) {
     ASSERT_TRUE(CreateProcessA(R"(Z:\bin\sh)", sCommand.data(), nullptr, nullptr, FALSE, 0, nullptr,
                                nullptr, &sStartup, &sProcess));
     sHost.WaitUntil([&] { return !sFolder.Read("done").empty(); });
+}
+
+/// The value of an attribute of the boxes' markup, in points.
+double ReadPoints(const std::string& sLine, const std::string& sName) {
+    return std::stod(sLine.substr(sLine.find(sName + "=\"") + sName.size() + 2));
+}
+
+/// The boxes are markup: a line for each page, and then one for each of its words.
+void ReadPlaces(const std::string& sBoxes, std::vector<PrintedPage>& asPages) {
+    constexpr double POINTS_PER_INCH = 72;
+    std::istringstream sLines(sBoxes);
+    size_t nPage = 0;
+    for (std::string sLine; std::getline(sLines, sLine);) {
+        if (sLine.find("<page ") != std::string::npos)
+            ++nPage;
+        const size_t nWordEnd = sLine.find("</word>");
+        if (nWordEnd == std::string::npos || nPage == 0 || nPage > asPages.size())
+            continue;
+        const size_t nTextStart = sLine.find('>') + 1;
+        asPages[nPage - 1].asPlacedWords.push_back({sLine.substr(nTextStart, nWordEnd - nTextStart),
+                                                    ReadPoints(sLine, "xMin") / POINTS_PER_INCH,
+                                                    ReadPoints(sLine, "yMin") / POINTS_PER_INCH});
+    }
 }
 
 /// The text has a form feed after each page; the pictures follow one another in one file.
@@ -63,6 +87,7 @@ std::vector<PrintedPage> ReadPages(const TempDir& sFolder) {
         sPage.sGrays.resize(sPage.nWidth * nHeight);
         sPictures.ignore().read(sPage.sGrays.data(), std::ssize(sPage.sGrays));
     }
+    ReadPlaces(sFolder.Read("job.bbox"), asPages);
     return asPages;
 }
 

@@ -6,6 +6,14 @@
 #include <string>
 #include <vector>
 
+/// A word on paper, and where its first character begins: in inches from the page's top-left
+/// corner, to the top of the line.
+struct PrintedWord {
+    std::string sText;
+    double fLeft = 0;
+    double fTop = 0;
+};
+
 /// A printed page as a reader of the PostScript sees it.
 struct PrintedPage {
     static constexpr int DOTS_PER_INCH = 100;
@@ -13,7 +21,8 @@ struct PrintedPage {
     /// The smallest rectangle around the ink in a part of the page; empty when that is blank.
     [[nodiscard]] CRect FindInk(const CRect& sPart) const;
 
-    std::vector<std::string> asWords; ///< In the order in which they were drawn.
+    std::vector<std::string> asWords;       ///< In the order in which they were drawn.
+    std::vector<PrintedWord> asPlacedWords; ///< The same, with their places.
     int nWidth = 0;
     std::string sGrays; ///< A byte to a dot, row by row.
 };

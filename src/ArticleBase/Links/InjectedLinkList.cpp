@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Links/ThumbnailLink.h"
 #include "HostLibs/Files/ZCmdLine.h"
+#include "HostLibs/Settings/ZStringParser.h"
 
 #include <algorithm>
 
@@ -23,8 +24,9 @@ InjectedLinkList::InjectedLinkList(int32_t _lArticleId) {
             continue;
         ArtPtr<ZLink> psCopy = ThumbnailLink::IsThumbnailLink(sLink) ? ArtNew<ThumbnailLink>(sLink)
                                                                      : ArtNew<ZLink>(sLink);
-        // A key that begins with a blank has parameters but no label.
-        psCopy->SetKey(sLink.GetKey().substr(0, sLink.GetKey().find(' ')));
+        // The label is the first word: blanks before it part no empty word.
+        if (sLink.GetKey().find(' ') != std::string::npos)
+            psCopy->SetKey(*ZStringParser(sLink.GetKey(), " ").GetNext(""));
         apsLinks.push_back(std::move(psCopy));
     }
     std::ranges::stable_sort(apsLinks, {}, &ZLink::GetKey);

@@ -23,6 +23,25 @@ TEST(InjectedLinkList, FilesTheVisibleLinksUnderTheirLabels) {
     EXPECT_TRUE(InjectedLinkList(3).IsEmpty());
 }
 
+TEST(InjectedLinkList, FilesALinkUnderTheFirstWordOfItsKey) {
+    const TestProfile sProfile;
+    TestDatabase sDatabase;
+    sDatabase.AddLink(1, " moon thumb=x", "leading blank", "a");
+    sDatabase.AddLink(1, "   moon", "leading blanks only", "b");
+    sDatabase.AddLink(1, "moon  hide=0", "doubled blank", "c");
+    sDatabase.AddLink(1, "moon", "bare", "d");
+    sDatabase.AddLink(1, " ", "no word", "e");
+
+    const InjectedLinkList sList(1);
+    const auto apsLinks = sList.CopyLinksNamed("moon");
+    ASSERT_EQ(apsLinks.size(), 4U);
+    EXPECT_EQ(apsLinks[0]->GetName(), "leading blank");
+    EXPECT_EQ(dynamic_cast<ThumbnailLink&>(*apsLinks[0]).GetThumb(), "x");
+    EXPECT_EQ(apsLinks[3]->GetName(), "bare");
+    ASSERT_EQ(sList.FindLinksNamed("").size(), 1U);
+    EXPECT_EQ(sList.FindLinksNamed("")[0]->GetName(), "no word");
+}
+
 TEST(LinkGroupInfo, ReadsEachSetOnceAndFallsBackOnTheUnnamedOne) {
     const TestProfile sProfile(R"([ArticleLinkGroups]
 NumberOfGroups=3

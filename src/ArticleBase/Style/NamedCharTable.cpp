@@ -44,6 +44,6 @@ void NamedCharTable::AppendSpelled(std::string_view sBytes, uint16_t nRangeBase,
         if (uint16_t nCode = 0; !bPrintable && LookupCode(nCharacter, nCode))
             sOut += bAnsi ? CodeToAnsi(nCode) : CodeToAscii(nCode);
         else
-            sOut += bPrintable || (bAnsi && nCharacter <= UINT8_MAX) ? c : '?';
+            sOut += bPrintable ? c : '?';
     }
 }

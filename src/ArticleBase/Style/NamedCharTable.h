@@ -27,8 +27,9 @@ public:
     [[nodiscard]] std::string CodeToAscii(uint16_t nCode) const;
 
     /// Appends displayed bytes as plain text. nRangeBase is the database character of byte 0 in
-    /// their font. Printable ASCII stays as it is, and in ANSI so does a character below 256 that
-    /// has no code. What else cannot be spelled becomes '?'.
+    /// their font. Printable ASCII stays as it is, and the rest is spelled through the maps. A
+    /// character that they have no text for, such as a control byte or one that the code page
+    /// leaves undefined, becomes '?' in either spelling.
     void AppendSpelled(std::string_view sBytes, uint16_t nRangeBase, Spelling eSpelling,
                        std::string& sOut) const;
 

@@ -117,6 +117,7 @@ TEST_F(TextItems, SpellsItsCharactersForTheLanguageAndTheFontsRange) {
     sProfile.SetText("[Article]\nForeignLanguage=1\n");
     TestViewport sForeignView(sSheet);
     EXPECT_EQ(TextOf(_Word(AppendChars("caf\xE9"), Look(), &sForeignView)), "caf\xE9");
+    EXPECT_EQ(TextOf(_Word(AppendChars("\x81\x01\t"), Look(), &sForeignView)), "??\t");
     Buffer::SetForeignLanguage(false);
 }
 

@@ -26,6 +26,28 @@ TEST(ConvertString, SpellsCharactersAndDropsTheOlderTags) {
     }
 }
 
+// Both forms spell a byte through the character map, and give "?" for one that it has no text for.
+TEST(ConvertString, GivesAQuestionMarkForAByteWithoutText) {
+    std::vector<std::pair<uint8_t, std::pair<std::string, std::string>>> asCases = {
+        {'\t', {"\t", "\t"}}, {'\n', {"\n", "\n"}},    {'\r', {"\r", "\r"}},  {'A', {"A", "A"}},
+        {' ', {" ", " "}},    {0x85, {"\x85", "..."}}, {0xE9, {"\xE9", "e"}}, {0x7F, {"?", "?"}},
+    };
+    for (const char cUndefined : std::string_view("\x81\x8D\x8F\x90\x9D"))
+        asCases.push_back({static_cast<uint8_t>(cUndefined), {"?", "?"}});
+    for (uint8_t nControl = 1; nControl < ' '; ++nControl) {
+        if (nControl != '\t' && nControl != '\n' && nControl != '\r')
+            asCases.push_back({nControl, {"?", "?"}});
+    }
+    for (const auto& [nByte, sExpected] : asCases) {
+        const char acSource[] = {'<', static_cast<char>(nByte), '>'};
+        char acResult[16] = {};
+        ConvertStringToAnsi(acSource, sizeof acSource, acResult, sizeof acResult);
+        EXPECT_EQ(acResult, "<" + sExpected.first + ">") << int{nByte};
+        ConvertStringToAscii(acSource, sizeof acSource, acResult, sizeof acResult);
+        EXPECT_EQ(acResult, "<" + sExpected.second + ">") << int{nByte};
+    }
+}
+
 TEST(ConvertString, WritesNothingWithoutASourceOrRoom) {
     char cUntouched = '!';
     ConvertStringToAnsi("a", 1, &cUntouched, 0);

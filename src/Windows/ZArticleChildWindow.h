@@ -81,7 +81,7 @@ public:
     virtual void NotifyUserHilite(bool bOn);
     /// Removes this article's highlights, after asking the reader.
     virtual void NotifyRemoveUserHilite();
-    /// The colour of new highlights, in every window.
+    /// The colour of new highlights, in every window. A value that is no colour is refused.
     virtual void SetUserHiliteColor(UserHiliteColors::Colors eColor);
     virtual UserHiliteColors::Colors GetUserHiliteColor();
     virtual void ShowNextUserHilite();

@@ -16,6 +16,13 @@ std::string GetHiliteFilePath() {
     return std::string(ZProf::GetInstallDir()) + "hilites.ini";
 }
 
+/// The store drops a run of any value that is no colour, so a highlight made in one would be lost
+/// on its way through the file. Such a value is refused, and the colour stays as it was.
+void ChooseUserHiliteColor(uint32_t nValue) {
+    if (UserHiliteColors::IsColor(nValue))
+        eUserHiliteColor = static_cast<UserHiliteColors::Colors>(nValue);
+}
+
 UserHiliteDepot& GetDepotOf(int32_t lUId) {
     UserHiliteDepot& sDepot = GetUserHiliteDepot();
     sDepot.SetCurrentArticleId(lUId);
@@ -26,14 +33,15 @@ UserHiliteDepot& GetDepotOf(int32_t lUId) {
 
 UserHiliteColors::Colors HTMLArticle::GetUserHiliteColor() {
     if (eUserHiliteColor == UserHiliteColors::NONE) {
-        const int nStored = ZProf().GetInt("Article", COLOR_KEY, UserHiliteColors::COLOR_1);
-        eUserHiliteColor = static_cast<UserHiliteColors::Colors>(nStored);
+        eUserHiliteColor = UserHiliteColors::COLOR_1;
+        ChooseUserHiliteColor(
+            static_cast<uint32_t>(ZProf().GetInt("Article", COLOR_KEY, UserHiliteColors::COLOR_1)));
     }
     return eUserHiliteColor;
 }
 
 void HTMLArticle::SetUserHiliteColor(UserHiliteColors::Colors eColor) {
-    eUserHiliteColor = eColor;
+    ChooseUserHiliteColor(eColor);
 }
 
 void HTMLArticle::WriteUserHiliteColor() {

@@ -14,8 +14,7 @@ constexpr const char* RANGES_LEVEL = "Hilites";
 constexpr const char* COUNT_VALUE = "N";
 
 bool IsSound(const HiliteRange& sRange) {
-    return sRange.R1 <= sRange.R2 && sRange.T >= UserHiliteColors::COLOR_1 &&
-           sRange.T <= UserHiliteColors::COLOR_4;
+    return sRange.R1 <= sRange.R2 && UserHiliteColors::IsColor(sRange.T);
 }
 
 HiliteRange LoadRange(StateContainer& sContainer, uint32_t nIndex) {

@@ -12,7 +12,9 @@ public:
 
     explicit DeferredCell(Viewport* _psViewport) : AvCell(_psViewport) {}
 
-    void AddFormatItem(ArtPtr<FormatItem> psFormat) { Record({nullptr, std::move(psFormat)}); }
+    virtual void AddFormatItem(ArtPtr<FormatItem> psFormat) {
+        Record({nullptr, std::move(psFormat)});
+    }
     virtual void AddDisplayItem(ArtPtr<DisplayableItem> psItem) {
         Record({std::move(psItem), nullptr});
     }

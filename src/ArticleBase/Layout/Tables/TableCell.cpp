@@ -48,6 +48,11 @@ void TableCell::SetSelected(bool bSelect) {
     SelectAllWords(bSelect);
 }
 
+void TableCell::AddFormatItem(ArtPtr<FormatItem> psFormat) {
+    sMeasures.MeasureFormat(*psFormat);
+    DeferredCell::AddFormatItem(std::move(psFormat));
+}
+
 void TableCell::AddDisplayItem(ArtPtr<DisplayableItem> psItem) {
     sMeasures.MeasureItem(*psItem);
     DeferredCell::AddDisplayItem(std::move(psItem));

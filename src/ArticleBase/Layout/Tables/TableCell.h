@@ -29,6 +29,7 @@ public:
     /// Selects or unselects the cell with all its words.
     void SetSelected(bool bSelect);
 
+    void AddFormatItem(ArtPtr<FormatItem> psFormat) final;
     void AddDisplayItem(ArtPtr<DisplayableItem> psItem) final;
     [[nodiscard]] bool NeedsClipRect() const final { return true; }
     void DisplayClipped(const _POINT& sAt, const RECTANGLE& sClip) final;

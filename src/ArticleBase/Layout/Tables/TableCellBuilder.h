@@ -5,6 +5,7 @@
 #include <cstdint>
 
 class DisplayableItem;
+class FormatItem;
 
 /// Measures the content of a table cell while it is recorded. The measures leave out the padding.
 class TableCellBuilder {
@@ -13,6 +14,9 @@ public:
         : sWidth(_sWidth), nMinimumWidth(_sWidth.GetPixels()) {}
 
     void MeasureItem(const DisplayableItem& sItem);
+    /// A format that ends the line, as a line break or a list item does, ends the run as well. The
+    /// items still count side by side for the maximum.
+    void MeasureFormat(const FormatItem& sFormat);
 
     /// The longest run that can't be broken, and at least a fixed width.
     [[nodiscard]] int32_t GetMinimumWidth() const { return nMinimumWidth; }
@@ -27,4 +31,5 @@ private:
     int32_t nMinimumWidth;
     int32_t nRunWidth = 0;
     int32_t nLineWidth = 0;
+    bool bHeadingBreak = false; ///< Whether the line ends with the heading that is open.
 };

@@ -24,6 +24,14 @@ void ExpectGeometry(std::initializer_list<GeometryCase> asCases) {
     }
 }
 
+/// The longest run of the content of a table's only cell that may not be broken, without padding.
+int32_t MeasureMinimumWidth(const std::string& sCellContent, uint32_t nAvailableWidth = 640) {
+    const LaidOutTable sPage("<TABLE><TR><TD>" + sCellContent + "</TABLE>", nAvailableWidth);
+    return dynamic_cast<const TableCell&>(sPage.GetTable().GetEntry(0).GetItem())
+        .GetMeasures()
+        .GetMinimumWidth();
+}
+
 } // namespace
 
 // Unless the markup says otherwise, spacing and padding are 5, so a cell is 10 larger than its
@@ -87,6 +95,41 @@ TEST(TableLayout, SharesTheWidthOutAmongTheColumns) {
     });
 }
 
+// A cell's lines end where its layout ends them, so a run that can't be broken ends there too.
+TEST(TableLayout, MeasuresTheRunsOfACellLineByLine) {
+    const struct {
+        std::string sContent;
+        std::string sLongestRun;
+    } asCases[] = {
+        {Times(19, "moon<BR>") + "moonrise", "moonrise"},
+        {"moonrise<P>moon", "moonrise"},
+        {"<H3>moon</H3>moonrise", "moonrise"},
+        {"<H3>moonrise</H3>moon", "<H3>moonrise</H3>"},
+        {"<UL><LI>moon<LI>moonrise</UL>moon", "moonrise"},
+        {"<OL><LI>moonrise</OL>moon", "moonrise"},
+        {"moon<HR>moonrise", "moonrise"},
+        {"moon<BLOCKQUOTE>moonrise</BLOCKQUOTE>moon", "moonrise"},
+        {"moon<B>rise</B><BR>moon", "moonrise"},
+        {"moon<A NAME=half></A>rise<BR>moon", "moonrise"},
+    };
+    for (const auto& sCase : asCases) {
+        EXPECT_EQ(MeasureMinimumWidth(sCase.sContent), MeasureMinimumWidth(sCase.sLongestRun))
+            << sCase.sContent;
+    }
+    EXPECT_EQ(MeasureMinimumWidth("moonrise"), 8 * TestViewport::CHARACTER_WIDTH);
+}
+
+TEST(TableLayout, ACellOfOneWordLinesLeavesTheTableInsideItsWindow) {
+    const LaidOutTable sPage("<TABLE><TR><TD>" + Times(20, "moonrise<BR>") + "<TD>" +
+                                 Times(200, "tide ") + "</TABLE>",
+                             640);
+    EXPECT_EQ(sPage.GetTable().GetWidth(), 640U);
+    const auto& sLines = dynamic_cast<const TableCell&>(sPage.GetTable().GetEntry(0).GetItem());
+    EXPECT_EQ(sLines.GetMeasures().GetMinimumWidth(), 8 * TestViewport::CHARACTER_WIDTH);
+    EXPECT_EQ(sLines.GetMeasures().GetMaximumWidth(), 20 * 8 * TestViewport::CHARACTER_WIDTH);
+    EXPECT_EQ(sLines.GetHeight(), 20U * TestViewport::LINE_HEIGHT + 10);
+}
+
 TEST(TableLayout, PlacesRowsAndSpans) {
     ExpectGeometry({
         {"rows take their tallest cell",
@@ -108,8 +151,8 @@ TEST(TableLayout, PlacesRowsAndSpans) {
          {"5,5 48x27", "5,37 18x26"}},
         {"a row span is cut to the rows that exist",
          "<TABLE><TR><TD ROWSPAN=9>a<BR>b<BR>c",
-         {45, 69},
-         {"5,5 35x59"}},
+         {29, 69},
+         {"5,5 19x59"}},
         {"a later span does not move an earlier one",
          "<TABLE><TR><TD>X<TD>Y<TD ROWSPAN=2>Z<TD>W<TR><TD COLSPAN=2>C<TD>D",
          {98, 67},

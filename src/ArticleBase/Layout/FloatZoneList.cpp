@@ -5,7 +5,7 @@
 void FloatZoneList::AddZone(Side eSide, const RECTANGLE& sZone) {
     Room sBeside;
     if (eSide == Side::LEFT)
-        sBeside.nLeft = sZone.right;
+        sBeside.nLeft = SaturatingAdd(sZone.right, 1);
     else
         sBeside.nRight = sZone.left;
     sIndex.Narrow(sZone.top, sZone.bottom, sBeside);

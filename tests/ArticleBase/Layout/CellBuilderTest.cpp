@@ -173,12 +173,12 @@ TEST(CellBuilder, FlowsTextAroundFloats) {
     const std::string sLeft = Picture(40, 20, "LEFT");
     const std::string sRight = Picture(40, 20, "RIGHT");
     ExpectEntries(100, {
-                           {sLeft + "one two six", {"0,0 [40x20]", "39,0 one ", "39,16 two six"}},
+                           {sLeft + "one two six", {"0,0 [40x20]", "40,0 one ", "40,16 two six"}},
                            {sLeft + "one two ten more",
-                            {"0,0 [40x20]", "39,0 one ", "39,16 two ", "0,32 ten more"}},
+                            {"0,0 [40x20]", "40,0 one ", "40,16 two ", "0,32 ten more"}},
                            {sRight + "one two ten", {"60,0 [40x20]", "0,0 one ", "0,16 two ten"}},
-                           {"a " + sLeft + "b<BR>c", {"0,0 a b", "0,16 [40x20]", "39,16 c"}},
-                           {sLeft + sLeft + sLeft, {"0,0 [40x20]", "39,0 [40x20]", "0,20 [40x20]"}},
+                           {"a " + sLeft + "b<BR>c", {"0,0 a b", "0,16 [40x20]", "40,16 c"}},
+                           {sLeft + sLeft + sLeft, {"0,0 [40x20]", "40,0 [40x20]", "0,20 [40x20]"}},
                            {sLeft + "elongated", {"0,0 [40x20]", "0,20 elongated"}},
                            {Picture(150, 20, "LEFT") + "a", {"0,1 [150x20]", "0,21 a"}},
                            {"a " + sRight, {"0,0 a ", "60,16 [40x20]"}},

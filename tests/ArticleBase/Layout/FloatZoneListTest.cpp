@@ -42,7 +42,7 @@ private:
             if (nY < sRect.top || nY > sRect.bottom)
                 continue;
             if (eSide == Side::LEFT)
-                sRoom.nLeft = std::max(sRoom.nLeft, sRect.right);
+                sRoom.nLeft = std::max(sRoom.nLeft, sRect.right + 1);
             else
                 sRoom.nRight = std::min(sRoom.nRight, sRect.left);
         }
@@ -68,8 +68,8 @@ TEST(FloatZoneList, AWidthNeedsMoreThanItselfBesideAZone) {
     sZones.AddZone(Side::LEFT, RECTANGLE({10, 0}, {100, 100}));
     sZones.RemoveAllZonesAbove(99);
 
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 490, TEXT_AREA), (_POINT{109, 99}));
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 491, TEXT_AREA), (_POINT{10, 100}));
+    EXPECT_EQ(sZones.FindPlaceLeft(99, 489, TEXT_AREA), (_POINT{110, 99}));
+    EXPECT_EQ(sZones.FindPlaceLeft(99, 490, TEXT_AREA), (_POINT{10, 100}));
 }
 
 TEST(FloatZoneList, AgreesWithALookAtEveryZone) {

@@ -104,12 +104,12 @@ TEST_F(InjectedLinks, ThumbnailsFloatAndCarryTheirCommandUnchanged) {
     sDatabase.AddLink(ARTICLE_ID, "x thumb=[IMG SRC=none WIDTH=20 HEIGHT=20]", "Moon", sCommand);
     AddLink("x thumb=[BR]", "Nothing");
 
-    EXPECT_EQ(LayOut("<A NAME=x>a").GetEntries(), (Lines{"0,0 [30x20]", "29,0 a"}));
+    EXPECT_EQ(LayOut("<A NAME=x>a").GetEntries(), (Lines{"0,0 [30x20]", "30,0 a"}));
     const Reference* psLink = sPage->sCell.FindItemAt({10, 10})->GetLink();
     ASSERT_NE(psLink, nullptr);
     EXPECT_EQ(psLink->GetLinkTargetString(), sCommand);
 
     EXPECT_EQ(LayOut("<TXROUTDENT><A NAME=x>a").GetEntries(), (Lines{"170,0 [30x20]", "0,0 a"}));
     EXPECT_EQ(LayOut("<A NAME=x><IMG SRC=none WIDTH=9 HEIGHT=9 ALIGN=LEFT>").GetEntries(),
-              (Lines{"0,0 [9x9]", "8,0 [30x20]"}));
+              (Lines{"0,0 [9x9]", "9,0 [30x20]"}));
 }

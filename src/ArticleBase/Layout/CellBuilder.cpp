@@ -19,7 +19,9 @@ Pen MakePen(const AvCell& sCell) {
     Viewport& sViewport = *sCell.GetViewport();
     AvStyle* psStyle = FindNormalStyle(sViewport);
     const int32_t nCharWidth = psStyle ? sViewport.GetStyleAverageCharWidth(*psStyle) : 0;
-    return {sTextArea, std::max(sMargins.nTop, 0), Saturate<uint32_t>(nCharWidth)};
+    const int32_t nLineHeight = psStyle ? sViewport.GetStyleLineHeight(*psStyle) : 0;
+    return {sTextArea, std::max(sMargins.nTop, 0), Saturate<uint32_t>(nCharWidth),
+            Saturate<uint32_t>(nLineHeight)};
 }
 
 /// Holds across the moment at which the tick count wraps around.
@@ -138,13 +140,15 @@ void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
         NewLine();
 
     const uint32_t nWidth = sItem.psItem->GetWidth();
+    if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
+        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth), nHeight);
     if (nSavedWidth + nWidth > GetRemainingWidth()) {
         if (!psLine->IsEmpty()) {
             SaveItem(std::move(sItem), nWidth);
             WrapLine();
             return;
         }
-        sPen.MoveDownToFit(Saturate<uint32_t>(nSavedWidth + nWidth));
+        sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth + nWidth), sPen.GetCheckedHeight());
     }
 
     if (sItem.psItem->IsBreakOpportunity()) {
@@ -187,8 +191,10 @@ void CellBuilder::AddToLine(LabelledItem&& sItem) {
 void CellBuilder::WrapLine() {
     CloseLine();
     psLine = ArtNew<TextLine>(sCell.GetViewport());
-    if (nSavedWidth > GetRemainingWidth())
-        sPen.MoveDownToFit(Saturate<uint32_t>(nSavedWidth));
+    uint32_t nHeight = sPen.GetCheckedHeight();
+    for (const LabelledItem& sItem : asSavedRun)
+        nHeight = std::max(nHeight, sItem.psItem->GetHeight());
+    sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
     FlushSavedRun();
 }
 
@@ -212,6 +218,8 @@ void CellBuilder::CloseLine() {
     if (!IsLineEmpty()) {
         psLine->FinishLine();
         nHeight = psLine->GetHeight();
+        // Only now is it known how tall the line is, and so which floats it could meet.
+        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()), nHeight);
         _POINT sAt = sPen.GetPosition();
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);

@@ -28,6 +28,26 @@ _POINT FloatZoneList::FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea
     return {std::max(sTextArea.nLeft, SaturatingSubtract(sRow.sRoom.nRight, nWidth)), sRow.nY};
 }
 
+Room FloatZoneList::GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const {
+    const int32_t nBottom = SaturatingAdd(nY, int64_t{std::max(nHeight, 1U)} - 1);
+    return sIndex.GetRoomOver(nY, nBottom, sTextArea);
+}
+
+// The room only grows in the row after a zone ends, so these openings are the only rows after nY
+// worth trying. Whatever fails in one of them has to wait for a later one.
+FloatZoneList::Row FloatZoneList::FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight,
+                                               Room sTextArea) {
+    for (;;) {
+        if (const Room sRoom = GetRoomOver(nY, nHeight, sTextArea); nWidth < sRoom.GetWidth())
+            return {nY, sRoom};
+        const auto nLeft = sIndex.FindOpening(nY, Side::LEFT, nWidth, sTextArea);
+        const auto nRight = sIndex.FindOpening(nY, Side::RIGHT, nWidth, sTextArea);
+        if (!nLeft && !nRight)
+            return {std::max(nY, SaturatingAdd(nLowestBottom, 1)), sTextArea};
+        nY = std::min(nLeft.value_or(INT32_MAX), nRight.value_or(INT32_MAX));
+    }
+}
+
 FloatZoneList::Row FloatZoneList::FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea) {
     if (const Room sRoom = sIndex.GetRoomAt(nY, sTextArea); nWidth < sRoom.GetWidth())
         return {nY, sRoom};

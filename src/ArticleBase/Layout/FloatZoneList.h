@@ -9,6 +9,11 @@
 /// stands for the room between the cell's margins. A width fits only where more than it is free.
 class FloatZoneList {
 public:
+    struct Row {
+        int32_t nY;
+        Room sRoom;
+    };
+
     /// The right edge of the text area, which unlike the left one never moves.
     explicit FloatZoneList(int32_t _nRightEdge) : sIndex(_nRightEdge) {}
 
@@ -17,21 +22,18 @@ public:
     /// Says that no row above nY will be asked about any more.
     void RemoveAllZonesAbove(int32_t nY);
 
-    [[nodiscard]] int32_t GetRightLimitAt(int32_t nY, Room sTextArea) const {
-        return sIndex.GetRoomAt(nY, sTextArea).nRight;
-    }
-
     /// The first place at or below nY where the width fits, against the limit of that side. Only nY
     /// and the rows just below that side's zones are tried; failing these, it is below all zones.
     [[nodiscard]] _POINT FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea);
     [[nodiscard]] _POINT FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea);
 
-private:
-    struct Row {
-        int32_t nY;
-        Room sRoom;
-    };
+    /// What is free in every one of the nHeight rows from nY.
+    [[nodiscard]] Room GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const;
+    /// The first row at or below nY from which nHeight rows all have more than nWidth free, and
+    /// the room that they share.
+    [[nodiscard]] Row FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight, Room sTextArea);
 
+private:
     [[nodiscard]] Row FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea);
 
     RoomIndex sIndex;

@@ -1,11 +1,12 @@
 #include "ArticleBase/Layout/Pen.h"
 
 #include <algorithm>
+#include <limits>
 
-Pen::Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth)
+Pen::Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth, uint32_t _nUsualLineHeight)
     : sFloatZones(_sTextArea.nRight), sTextArea(_sTextArea), sPosition{_sTextArea.nLeft, _nTop},
-      nLineWidth(Saturate<uint32_t>(_sTextArea.GetWidth())), nAverageCharWidth(_nAverageCharWidth) {
-}
+      nLineWidth(Saturate<uint32_t>(_sTextArea.GetWidth())), nAverageCharWidth(_nAverageCharWidth),
+      nUsualLineHeight(std::max(_nUsualLineHeight, 1U)), nCheckedHeight(nUsualLineHeight) {}
 
 void Pen::MoveLeftMargin(int64_t nDistance) {
     sTextArea.nLeft = std::max(0, SaturatingAdd(sTextArea.nLeft, nDistance));
@@ -13,8 +14,9 @@ void Pen::MoveLeftMargin(int64_t nDistance) {
 
 void Pen::AdvanceLine(uint32_t nHeight) {
     sPosition = sFloatZones.FindPlaceLeft(SaturatingAdd(sPosition.Y, nHeight), 1, sTextArea);
-    const int64_t nRightLimit = sFloatZones.GetRightLimitAt(sPosition.Y, sTextArea);
-    nLineWidth = Saturate<uint32_t>(nRightLimit - sPosition.X);
+    nCheckedHeight = nUsualLineHeight;
+    nLineIndent = 0;
+    TakeRoom(sFloatZones.GetRoomOver(sPosition.Y, nCheckedHeight, sTextArea));
     if (!bParagraphStart)
         IndentBody();
     sFloatZones.RemoveAllZonesAbove(sPosition.Y);
@@ -23,6 +25,26 @@ void Pen::AdvanceLine(uint32_t nHeight) {
 void Pen::MoveDownToFit(uint32_t nWidth) {
     sPosition = sFloatZones.FindPlaceLeft(sPosition.Y, nWidth, sTextArea);
     AdvanceLine();
+}
+
+// A change of margin does not move the line in hand, only floats do. A line that has to move keeps
+// its indent, as it has been filled for it.
+void Pen::KeepLineClear(uint32_t nWidth, uint32_t nHeight) {
+    nHeight = std::max(nHeight, 1U);
+    const Room sBesideFloats{std::numeric_limits<int32_t>::min(), sTextArea.nRight};
+    const Room sRoom = sFloatZones.GetRoomOver(sPosition.Y, nHeight, sBesideFloats);
+    if (sPosition.X >= sRoom.nLeft && int64_t{sPosition.X} + nWidth <= sRoom.nRight) {
+        nCheckedHeight = std::max(nCheckedHeight, nHeight);
+        nLineWidth = Saturate<uint32_t>(int64_t{sRoom.nRight} - sPosition.X);
+        return;
+    }
+    const FloatZoneList::Row sRow = sFloatZones.FindRoomOver(
+        sPosition.Y, Saturate<uint32_t>(int64_t{nWidth} + nLineIndent), nHeight, sTextArea);
+    sPosition.Y = sRow.nY;
+    nCheckedHeight = nHeight;
+    TakeRoom(sRow.sRoom);
+    sPosition.X = SaturatingAdd(sPosition.X, nLineIndent);
+    nLineWidth = Saturate<uint32_t>(int64_t{nLineWidth} - nLineIndent);
 }
 
 _POINT Pen::FindFloatPosition(Side eSide, ItemSize sSize) {
@@ -37,6 +59,11 @@ void Pen::AddZone(Side eSide, const RECTANGLE& sZone) {
     AdvanceLine(sPosition.Y == 0 && sZone.top == 1 ? 1 : 0);
 }
 
+void Pen::TakeRoom(Room sRoom) {
+    sPosition.X = sRoom.nLeft;
+    nLineWidth = Saturate<uint32_t>(sRoom.GetWidth());
+}
+
 // The indent gives way unless it leaves more than a fifth of the line and ten characters.
 void Pen::IndentBody() {
     if (!nBodyIndent)
@@ -45,5 +72,6 @@ void Pen::IndentBody() {
     if (nRest > nLineWidth / 5 && nRest > int64_t{10} * nAverageCharWidth) {
         sPosition.X = SaturatingAdd(sPosition.X, *nBodyIndent);
         nLineWidth = static_cast<uint32_t>(nRest);
+        nLineIndent = *nBodyIndent;
     }
 }

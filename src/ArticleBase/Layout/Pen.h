@@ -9,9 +9,13 @@
 /// Where the line being filled starts and how wide it may get, given the margins, the floating
 /// items and the body indent. The pen only ever moves down. A change of margin or indent reaches it
 /// with the next AdvanceLine.
+///
+/// The room of a line is what the floats leave free over all of its rows. Until the line is full
+/// its height is not known: the room is first taken for a line of the usual height, and has to be
+/// taken again when the line turns out taller.
 class Pen {
 public:
-    Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth);
+    Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth, uint32_t _nUsualLineHeight);
 
     [[nodiscard]] _POINT GetPosition() const { return sPosition; }
     [[nodiscard]] uint32_t GetLineWidth() const { return nLineWidth; }
@@ -30,12 +34,20 @@ public:
     void AdvanceLine(uint32_t nHeight = 0);
     void MoveDownToFit(uint32_t nWidth);
 
+    /// The height of line for which the line width holds.
+    [[nodiscard]] uint32_t GetCheckedHeight() const { return nCheckedHeight; }
+    /// Makes room for a line of that size at the pen: narrows the line width to what is free over
+    /// all of its rows, or, where the line would meet a float, moves the pen down to the first
+    /// place where it does not.
+    void KeepLineClear(uint32_t nWidth, uint32_t nHeight);
+
     /// Where an item that floats at that side would stand.
     [[nodiscard]] _POINT FindFloatPosition(Side eSide, ItemSize sSize);
     /// Makes text flow around the area.
     void AddZone(Side eSide, const RECTANGLE& sZone);
 
 private:
+    void TakeRoom(Room sRoom);
     void IndentBody();
 
     FloatZoneList sFloatZones;
@@ -43,6 +55,10 @@ private:
     _POINT sPosition;
     uint32_t nLineWidth;
     uint32_t nAverageCharWidth;
+    uint32_t nUsualLineHeight;
+    uint32_t nCheckedHeight;
     std::optional<uint32_t> nBodyIndent;
+    /// How far the line in hand is indented.
+    uint32_t nLineIndent = 0;
     bool bParagraphStart = true;
 };

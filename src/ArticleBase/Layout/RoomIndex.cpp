@@ -37,6 +37,12 @@ Room RoomIndex::GetRoomAt(int32_t nY, Room sLimits) const {
     return sLimits;
 }
 
+Room RoomIndex::GetRoomOver(int32_t nTop, int32_t nBottom, Room sLimits) const {
+    if (asNodes.empty() || nTop > nBottom)
+        return sLimits;
+    return GetRoomOver(0, Rows{}, Rows{nTop, nBottom}, sLimits);
+}
+
 std::optional<int32_t> RoomIndex::FindOpening(int32_t nY, Side eSide, int64_t nWidth,
                                               Room sLimits) {
     if (asNodes.empty())
@@ -65,6 +71,20 @@ void RoomIndex::AddOpening(uint32_t nNode, Rows sRows, int32_t nY, Side eSide) {
     const size_t nHalf = sRows.GetHalfOf(nY);
     AddOpening(MakeChild(nNode, nHalf), sRows.GetHalf(nHalf), nY, eSide);
     GatherOpenings(nNode);
+}
+
+// A row is confined by every node on its way down, so the rows together are confined by every node
+// that holds any of them.
+Room RoomIndex::GetRoomOver(uint32_t nNode, Rows sRows, Rows sAsked, Room sLimits) const {
+    const Node& sNode = asNodes[nNode];
+    sLimits = sLimits.Within(sNode.sLimits);
+    for (size_t nHalf = 0; nHalf < sNode.anChildren.size(); ++nHalf) {
+        if (sNode.anChildren[nHalf] == 0)
+            continue;
+        if (const Rows sHalf = sRows.GetHalf(nHalf); sHalf.Meets(sAsked))
+            sLimits = GetRoomOver(sNode.anChildren[nHalf], sHalf, sAsked, sLimits);
+    }
+    return sLimits;
 }
 
 // On its way the search hands each node's limits down. That sharpens what is known of the openings,

@@ -34,6 +34,8 @@ public:
 
     /// What is free of sLimits in the row.
     [[nodiscard]] Room GetRoomAt(int32_t nY, Room sLimits) const;
+    /// What is free of sLimits in every row from nTop to nBottom.
+    [[nodiscard]] Room GetRoomOver(int32_t nTop, int32_t nBottom, Room sLimits) const;
 
     /// The first opening of the side below nY in which more than nWidth is free of sLimits.
     [[nodiscard]] std::optional<int32_t> FindOpening(int32_t nY, Side eSide, int64_t nWidth,
@@ -62,6 +64,9 @@ private:
         [[nodiscard]] size_t GetHalfOf(int32_t nY) const { return nY > GetMiddle() ? 1 : 0; }
         [[nodiscard]] int32_t GetMiddle() const { return nFirst + (nLast - nFirst) / 2; }
         [[nodiscard]] Rows GetHalf(size_t nHalf) const;
+        [[nodiscard]] bool Meets(Rows sOther) const {
+            return nFirst <= sOther.nLast && sOther.nFirst <= nLast;
+        }
     };
 
     struct Search {
@@ -73,6 +78,7 @@ private:
 
     void Narrow(uint32_t nNode, Rows sRows, Rows sAffected, Room sLimits);
     void AddOpening(uint32_t nNode, Rows sRows, int32_t nY, Side eSide);
+    [[nodiscard]] Room GetRoomOver(uint32_t nNode, Rows sRows, Rows sAsked, Room sLimits) const;
     [[nodiscard]] std::optional<int32_t> Find(uint32_t nNode, Rows sRows, const Search& sSearch);
 
     [[nodiscard]] uint32_t MakeRoot();

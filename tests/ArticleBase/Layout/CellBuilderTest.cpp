@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
+#include <sstream>
 
 namespace {
 
@@ -183,6 +185,81 @@ TEST(CellBuilder, FlowsTextAroundFloats) {
                            {Picture(150, 20, "LEFT") + "a", {"0,1 [150x20]", "0,21 a"}},
                            {"a " + sRight, {"0,0 a ", "60,16 [40x20]"}},
                        });
+}
+
+namespace {
+
+/// Words of different lengths, each of them once.
+std::string Words(int nFirst, int nCount) {
+    std::string sText;
+    for (int nIndex = nFirst; nIndex < nFirst + nCount; ++nIndex)
+        sText += std::string(1 + nIndex * 7 % 9, static_cast<char>('a' + nIndex % 26)) +
+                 std::to_string(nIndex) + ' ';
+    return sText;
+}
+
+std::vector<std::string> SplitWords(const std::string& sText) {
+    std::vector<std::string> asWords;
+    std::istringstream sStream(sText);
+    for (std::string sWord; sStream >> sWord;)
+        asWords.push_back(sWord);
+    return asWords;
+}
+
+/// What is wrong with the text around the floats: a text drawn over one, or words lost, doubled
+/// or out of order. Empty when nothing is. The page is laid out again.
+std::string FindFloatFault(LaidOutMarkup& sPage, const std::string& sMarkup, uint32_t nWidth) {
+    std::string sPlain = sMarkup;
+    for (size_t nTag; (nTag = sPlain.find('<')) != std::string::npos;)
+        sPlain.replace(nTag, sPlain.find('>', nTag) - nTag + 1, " ");
+
+    sPage.sCell.RemoveAll();
+    sPage.LayOut(sMarkup, nWidth);
+    std::vector<RECTANGLE> asFloats;
+    for (size_t nIndex = 0; nIndex < sPage.sCell.GetNumberOfEntries(); ++nIndex) {
+        const ItemAndPosition sEntry = sPage.sCell.GetEntry(nIndex);
+        if (sEntry.GetItem().GetCategory() == ItemCategory::GRAPHIC)
+            asFloats.emplace_back(sEntry.GetDisplayPoint(), sEntry.GetItem().GetSize());
+    }
+    std::vector<std::string> asDrawn;
+    for (const ViewportRecord::Text& sText : sPage.Paint().asTexts) {
+        const RECTANGLE sWords(sText.sAt, sText.sSize);
+        for (const RECTANGLE& sFloat : asFloats) {
+            if (sWords.Intersects(sFloat))
+                return '"' + sText.sText + "\" at " + std::to_string(sText.sAt.X) + ',' +
+                       std::to_string(sText.sAt.Y) + " meets the float at " +
+                       std::to_string(sFloat.left) + ',' + std::to_string(sFloat.top);
+        }
+        std::ranges::copy(SplitWords(sText.sText), std::back_inserter(asDrawn));
+    }
+    return asDrawn == SplitWords(sPlain) ? "" : "the words drawn differ from those of the text";
+}
+
+} // namespace
+
+TEST(CellBuilder, TextKeepsClearOfFloatsOverTheWholeHeightOfItsLines) {
+    const std::string asMarkups[] = {
+        Picture(160, 160, "LEFT") + Words(0, 40),
+        Picture(120, 90, "RIGHT") + Words(0, 40),
+        Picture(160, 150, "LEFT") + Words(0, 30) + Picture(260, 150, "RIGHT") + Words(30, 40),
+        Picture(60, 40, "LEFT") + Picture(80, 120, "RIGHT") + Words(0, 20) +
+            Picture(50, 70, "LEFT") + Words(20, 25),
+        Picture(100, 50, "LEFT") + Words(0, 8) + Picture(90, 83, "RIGHT") + Words(8, 30),
+        "<IMG SRC=none WIDTH=90 HEIGHT=45 HSPACE=4 VSPACE=3 BORDER=2 ALIGN=LEFT>" + Words(0, 12) +
+            "<FONT SIZE=+3>" + Words(12, 12) + "</FONT>" + Words(24, 8) + Picture(8, 40) +
+            Words(32, 12),
+        Words(0, 3) + Picture(70, 30, "RIGHT") + "<BR>" + Picture(70, 50, "LEFT") + Words(3, 30),
+    };
+    LaidOutMarkup sPage;
+    for (const std::string& sMarkup : asMarkups) {
+        for (uint32_t nWidth = 100; nWidth <= 1000; ++nWidth) {
+            if (const std::string sFault = FindFloatFault(sPage, sMarkup, nWidth);
+                !sFault.empty()) {
+                ADD_FAILURE() << sFault << ", width " << nWidth << ": " << sMarkup;
+                break;
+            }
+        }
+    }
 }
 
 TEST(CellBuilder, CentresATableOnlyInCentredText) {

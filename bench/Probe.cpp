@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr const char* USAGE = "usage: article_probe [--width N] [--anchor NAME] [--stats] FILE\n";
+constexpr const char* USAGE =
+    "usage: article_probe [--width N] [--anchor NAME] [--stats | --pictures] FILE\n";
 constexpr int EXIT_USAGE = 2;
 
 struct Options {
@@ -26,6 +27,7 @@ struct Options {
     std::string sAnchor;
     ItemSize sViewSize{640, 480};
     bool bStats = false;
+    bool bPictures = false;
 };
 
 std::optional<Options> ParseOptions(std::span<char*> apszArguments) {
@@ -35,6 +37,8 @@ std::optional<Options> ParseOptions(std::span<char*> apszArguments) {
         const bool bHasValue = nIndex + 1 < apszArguments.size();
         if (sArgument == "--stats")
             sOptions.bStats = true;
+        else if (sArgument == "--pictures")
+            sOptions.bPictures = true;
         else if (sArgument == "--width" && bHasValue)
             sOptions.sViewSize.cx = Saturate<uint32_t>(Platform::ParseInt(apszArguments[++nIndex]));
         else if (sArgument == "--anchor" && bHasValue)
@@ -85,6 +89,12 @@ void Probe(const Options& sOptions) {
                   << "first_screen_ms=" << sFirstScreen.count() << " full_ms=" << sFull.count()
                   << " lines=" << sArticle.GetRootCell()->GetLines().size() << '\n';
         return;
+    }
+    if (sOptions.bPictures) {
+        // A picture is read in idle time after the first paint that reaches it.
+        sArticle.DrawWholeArticle();
+        sArticle.GetSurface().RunIdleWork();
+        sArticle.GetSurface().bLogPictures = true;
     }
     sArticle.GetSurface().psTextLog = &std::cout;
     sArticle.DrawWholeArticle();

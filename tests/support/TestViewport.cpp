@@ -171,8 +171,15 @@ void TestViewport::DrawLongString(const GroupedTextItem& sItem, const _POINT& sA
 }
 
 void TestViewport::DrawImage(const Image& sImage, const _POINT& sAt) {
-    if (const Zdib* psPicture = GetPictureOf(sImage))
-        Note(sRecord.asPictures, {sImage.GetPictureOrigin(sAt), SizeOf(*psPicture)});
+    const Zdib* psPicture = GetPictureOf(sImage);
+    if (!psPicture)
+        return;
+    if (psTextLog && bLogPictures) {
+        const ItemSize sPlace = sImage.GetSize();
+        *psTextLog << sAt.X << '\t' << sAt.Y << "\t#picture " << sPlace.cx << ' ' << sPlace.cy
+                   << '\n';
+    }
+    Note(sRecord.asPictures, {sImage.GetPictureOrigin(sAt), SizeOf(*psPicture)});
 }
 
 void TestViewport::DrawIcon(const IconImage& sIcon, const _POINT& sAt) {

@@ -92,6 +92,9 @@ public:
     Recording eRecording = Recording::EVERYTHING;
     /// If set, gets a line for each drawn text: its x, its y and its characters, between tabs.
     std::ostream* psTextLog = nullptr;
+    /// If set, the text log also gets a line for each drawn picture: the x and the y of its place,
+    /// and "#picture W H" with the size of that place, spacing and frame included.
+    bool bLogPictures = false;
 
     ViewportRecord sRecord;
     /// The last copy that succeeded, and the formats that it was asked in.

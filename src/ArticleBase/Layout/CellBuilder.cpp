@@ -140,8 +140,11 @@ void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
         NewLine();
 
     const uint32_t nWidth = sItem.psItem->GetWidth();
-    if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
-        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth), nHeight);
+    if (sPen.IsBesideFloats()) {
+        if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
+            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth),
+                               nHeight);
+    }
     if (nSavedWidth + nWidth > GetRemainingWidth()) {
         if (!psLine->IsEmpty()) {
             SaveItem(std::move(sItem), nWidth);

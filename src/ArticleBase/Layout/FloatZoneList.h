@@ -19,6 +19,7 @@ public:
 
     void AddZone(Side eSide, const RECTANGLE& sZone);
 
+    [[nodiscard]] bool IsEmpty() const { return sIndex.IsEmpty(); }
     /// Says that no row above nY will be asked about any more.
     void RemoveAllZonesAbove(int32_t nY);
 

@@ -34,6 +34,8 @@ public:
     void AdvanceLine(uint32_t nHeight = 0);
     void MoveDownToFit(uint32_t nWidth);
 
+    /// Whether a float may still reach the rows at or below the pen.
+    [[nodiscard]] bool IsBesideFloats() const { return !sFloatZones.IsEmpty(); }
     /// The height of line for which the line width holds.
     [[nodiscard]] uint32_t GetCheckedHeight() const { return nCheckedHeight; }
     /// Makes room for a line of that size at the pen: narrows the line width to what is free over

@@ -42,6 +42,7 @@ public:
                                                      Room sLimits);
 
     void Clear() { asNodes.clear(); }
+    [[nodiscard]] bool IsEmpty() const { return asNodes.empty(); }
 
 private:
     /// No opening of a subtree reaches beyond the hull or is wider than nWidth.

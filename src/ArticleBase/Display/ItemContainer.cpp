@@ -59,7 +59,9 @@ DisplayableItem* ItemContainer::GetItemAt(const _POINT& sPoint) const {
 
 void ItemContainer::AddItem(ArtPtr<DisplayableItem> psItem, const _POINT& sAt) {
     ART_ASSERT(bOwnsItems);
-    Place(*psItem.release(), sAt);
+    Place(*psItem, sAt);
+    // The container owns the item only once it is placed.
+    static_cast<void>(psItem.release());
 }
 
 void ItemContainer::AppendContainer(const ItemContainer& sOther) {

@@ -138,6 +138,13 @@ void HTMLArticle::DestroyRootCell() {
         return;
 
     StoreUserHilites();
+    DropRootCell();
+}
+
+void HTMLArticle::DropRootCell() {
+    bFirstPaint = true;
+    if (!psCell)
+        return;
     // A picture that leaves the queue here joins it again when it is next drawn.
     psCell->GetViewport()->ClearQueues();
     psCell.reset();
@@ -158,6 +165,11 @@ void HTMLArticle::RestartRootCell(int32_t nStartSection) {
 
 void HTMLArticle::DiscardLayout() {
     DestroyRootCell();
+    FreeSectionCells();
+}
+
+void HTMLArticle::DropLayout() {
+    DropRootCell();
     FreeSectionCells();
 }
 

@@ -7,6 +7,7 @@
 #include "ArticleBase/Links/InjectedLinkList.h"
 #include "ArticleBase/Style/StyleSheet.h"
 #include "HostLibs/Settings/ZProf.h"
+#include "Platform/Guarded.h"
 
 #include <utility>
 
@@ -30,8 +31,11 @@ HTMLArticle::HTMLArticle(const char* _pacText, int32_t _lSize, bool _bCaption)
     : HTMLArticle(ArticleSource::FromText(_pacText, _lSize), _bCaption) {}
 
 HTMLArticle::~HTMLArticle() {
-    DiscardLayout();
-    WriteUserHiliteColor();
+    // Storing takes memory. When there is none, the reader's latest highlights are lost, but the
+    // layout goes all the same.
+    Platform::Guarded([this] { StoreUserHilites(); });
+    Platform::Guarded([] { WriteUserHiliteColor(); });
+    DropLayout();
 }
 
 void HTMLArticle::AttachViewport(std::unique_ptr<Viewport> psNewViewport) {

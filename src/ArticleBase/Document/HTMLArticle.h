@@ -102,6 +102,9 @@ public:
     void Reformat();
     /// Discards the layout and reads the idle-loading limits again.
     void Rebuild();
+    /// After a call that ran out of memory, whose cells may be half made: the layout goes without
+    /// storing anything, and the next paint lays the article out again.
+    void DropLayout();
 
     /// The printer's while the article prints; null before one is attached.
     [[nodiscard]] Viewport* GetViewport() const override;
@@ -256,6 +259,8 @@ private:
     void CreateRootCell(int32_t nStartSection = 0);
     /// Stores the highlights first. The sections keep their cells.
     void DestroyRootCell();
+    /// The same without storing.
+    void DropRootCell();
     /// Replaces the root cell by an empty one that loads outward from another section.
     void RestartRootCell(int32_t nStartSection);
     /// Destroys the root cell and frees the sections' cells.

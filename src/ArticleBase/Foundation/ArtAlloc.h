@@ -15,7 +15,8 @@
 /// Every address that ArtAllocate hands out is a multiple of this.
 inline constexpr size_t ART_ALIGNMENT = 8;
 
-/// At least nSize bytes; null for a size that no block can have. The second argument has no effect.
+/// At least nSize bytes; null for a size that no block can have, or when memory has run out. The
+/// second argument has no effect.
 [[nodiscard]] ARTICLE_API void* ArtAllocate(size_t nSize, double fUnused = 1.0);
 
 /// Gives back what ArtAllocate handed out.
@@ -48,7 +49,10 @@ struct ArtContainerAllocator {
 
     [[nodiscard]] T* allocate(size_t nCount) {
         // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers.
-        return static_cast<T*>(ArtAllocate(nCount * sizeof(T)));
+        void* pvElements = ArtAllocate(nCount * sizeof(T));
+        if (!pvElements)
+            throw std::bad_alloc();
+        return static_cast<T*>(pvElements);
     }
     void deallocate(T* psElements, size_t /*nCount*/) { ArtFree(psElements); }
 
@@ -63,11 +67,21 @@ using ArtVector = std::vector<T, ArtContainerAllocator<T>>;
 template <class T>
 using ArtPointerVector = ArtVector<ArtPtr<T>>;
 
-/// Makes an engine object; never null.
+/// Makes an engine object; never null. Without memory it throws std::bad_alloc, as the standard
+/// containers do; the library's entries from the host and from Windows catch it (Guarded.h).
 template <class T, class... Arguments>
 [[nodiscard]] ArtPtr<T> ArtNew(Arguments&&... asArguments) {
     static_assert(alignof(T) <= ART_ALIGNMENT);
-    return ArtPtr<T>(::new (ArtAllocate(sizeof(T))) T(std::forward<Arguments>(asArguments)...));
+    void* pvBlock = ArtAllocate(sizeof(T));
+    if (!pvBlock)
+        throw std::bad_alloc();
+    try {
+        return ArtPtr<T>(::new (pvBlock) T(std::forward<Arguments>(asArguments)...));
+    } catch (...) {
+        // A placement new leaves its memory to the caller.
+        ArtFree(pvBlock);
+        throw;
+    }
 }
 
 /// Passes ownership on under the derived class that the object is known to have.

@@ -6,6 +6,7 @@
 #include "Platform/Sanitizer.h"
 
 #include <cstring>
+#include <new>
 #include <ostream>
 
 namespace {
@@ -49,22 +50,14 @@ private:
 } // namespace
 
 void* ArtAllocator::Allocate(size_t nSize) {
-    if (nSize > MAX_POOLED_SIZE)
-        return AllocateOversized(nSize);
-
-    const size_t nAllocatorId = (nSize + 1) / 4;
-    auto& psPool = apsAllocators[nAllocatorId];
-    if (!psPool)
-        psPool = std::make_unique<AllGoTogetherAllocator>(4 * nAllocatorId + 4);
-    nBytesInUse += psPool->GetBlockSize();
-
-    void* pvBlock = psPool->Alloc();
-    // A pool would hide overruns, leaks and uses after free from the sanitizer. So the pool's block
-    // only keeps the books, and the caller gets one that is poisoned as soon as it is freed.
-    if constexpr (Platform::HEAP_IS_WATCHED)
-        pvBlock = HeapBlock<void*>::Make(nSize, pvBlock);
-    IdOf(pvBlock) = static_cast<std::byte>(nAllocatorId);
-    return pvBlock;
+    ++nRequests;
+    if (nFailingRequest != 0 && nRequests >= nFailingRequest)
+        return nullptr;
+    try {
+        return nSize > MAX_POOLED_SIZE ? AllocateOversized(nSize) : AllocatePooled(nSize);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
 }
 
 void ArtAllocator::Free(void* pvBlock) {
@@ -77,6 +70,28 @@ void ArtAllocator::Free(void* pvBlock) {
     ART_ASSERT(apsAllocators[nId]);
     nBytesInUse -= apsAllocators[nId]->GetBlockSize();
     apsAllocators[nId]->Free(pvBlock);
+}
+
+void* ArtAllocator::AllocatePooled(size_t nSize) {
+    const size_t nAllocatorId = (nSize + 1) / 4;
+    auto& psPool = apsAllocators[nAllocatorId];
+    if (!psPool)
+        psPool = std::make_unique<AllGoTogetherAllocator>(4 * nAllocatorId + 4);
+
+    void* pvBlock = psPool->Alloc();
+    // A pool would hide overruns, leaks and uses after free from the sanitizer. So the pool's block
+    // only keeps the books, and the caller gets one that is poisoned as soon as it is freed.
+    if constexpr (Platform::HEAP_IS_WATCHED) {
+        try {
+            pvBlock = HeapBlock<void*>::Make(nSize, pvBlock);
+        } catch (const std::bad_alloc&) {
+            psPool->Free(pvBlock);
+            throw;
+        }
+    }
+    nBytesInUse += psPool->GetBlockSize();
+    IdOf(pvBlock) = static_cast<std::byte>(nAllocatorId);
+    return pvBlock;
 }
 
 void* ArtAllocator::AllocateOversized(size_t nSize) {

@@ -23,7 +23,7 @@ public:
     ArtAllocator(const ArtAllocator&) = delete;
     ArtAllocator& operator=(const ArtAllocator&) = delete;
 
-    /// Null for a size that no block can have.
+    /// Null for a size that no block can have, or when memory has run out.
     [[nodiscard]] void* Allocate(size_t nSize);
     void Free(void* pvBlock);
 
@@ -34,9 +34,16 @@ public:
 
     void ReportUsage(std::ostream& sOut) const;
 
+    /// For tests of low memory, which reach it through GetArtAllocator: counted from now, the nth
+    /// request and all that follow it answer null. 0 lets every request succeed again.
+    void FailFrom(size_t nNth) { nFailingRequest = nNth == 0 ? 0 : nRequests + nNth; }
+    /// The requests made since the process started, the failed ones included.
+    [[nodiscard]] size_t GetRequestCount() const { return nRequests; }
+
 private:
     static constexpr size_t NUMBER_OF_POOLS = (MAX_POOLED_SIZE + 1) / 4 + 1;
 
+    void* AllocatePooled(size_t nSize);
     void* AllocateOversized(size_t nSize);
     void FreeOversized(void* pvBlock);
 
@@ -44,6 +51,8 @@ private:
     size_t nOversizedBytes = 0;
     size_t nBytesInUse = 0;
     int64_t nLowMemoryTrigger = 0; ///< 0 until it is read.
+    size_t nRequests = 0;
+    size_t nFailingRequest = 0; ///< 0 while none is to fail.
 };
 
 /// The allocator of the process. It outlives every other static object.

@@ -6,10 +6,17 @@
 #include "Platform/Assert.h"
 
 #include <algorithm>
+#include <new>
 
 void AvCell::AddLine(ArtPtr<TextLine> psLine, const _POINT& sAt) {
     sLines.Append(*psLine);
-    AddItem(std::move(psLine), sAt);
+    try {
+        AddItem(std::move(psLine), sAt);
+    } catch (const std::bad_alloc&) {
+        // The line has gone with the failure, so the list may not keep it.
+        sLines.RemoveLast();
+        throw;
+    }
 }
 
 RECTANGLE AvCell::GetLineRect(const AvLine& sLine) const {

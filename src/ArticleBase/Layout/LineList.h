@@ -34,6 +34,8 @@ public:
     void Append(TextLine& sLine);
     void Append(const LineList& sOther);
     void Prepend(const LineList& sOther);
+    /// Takes back the line appended last.
+    void RemoveLast() { apsLines.pop_back(); }
 
     void Compact() { apsLines.shrink_to_fit(); }
 

@@ -13,7 +13,8 @@ void AnchorIndex::Add(const ATag& sAnchor, int32_t nItemIndex) {
 
 std::optional<int32_t> AnchorIndex::FindWrapping(std::string_view sName, int32_t nFrom) const {
     const auto sEntry = sItemsByName.find(sName);
-    if (sEntry == sItemsByName.end())
+    // An Add that ran out of memory leaves its name without items.
+    if (sEntry == sItemsByName.end() || sEntry->second.empty())
         return std::nullopt;
     const std::vector<int32_t>& anItems = sEntry->second;
     const auto sNext = std::ranges::lower_bound(anItems, nFrom);

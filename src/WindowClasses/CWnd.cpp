@@ -1,8 +1,10 @@
 #include "WindowClasses/CWnd.h"
 
 #include "Platform/Assert.h"
+#include "Platform/Guarded.h"
 #include "WindowClasses/ExtensionModule.h"
 
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -149,7 +151,11 @@ LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM n
     CWnd* psObject = FromHandle(hWindow);
     if (!psObject && psObjectInCreation) {
         psObject = std::exchange(psObjectInCreation, nullptr);
-        psObject->Bind(hWindow, DefWindowProcA);
+        if (!Platform::Guarded(false, [&] {
+                psObject->Bind(hWindow, DefWindowProcA);
+                return true;
+            }))
+            return nMessage == WM_NCCREATE ? FALSE : 0;
     }
     if (!psObject)
         return DefWindowProcA(hWindow, nMessage, nWParam, nLParam);
@@ -161,7 +167,22 @@ LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM n
     }
     if (nMessage == WM_DESTROY)
         psObject->bDestroying = true;
-    return psObject->WindowProc(nMessage, nWParam, nLParam);
+    return RouteGuarded(*psObject, hWindow, nMessage, nWParam, nLParam);
+}
+
+// No exception may pass through Windows. A message that fails ends as the system expects a refusal
+// to end: a window is not created, and a paint draws nothing rather than being asked for again.
+LRESULT CWnd::RouteGuarded(CWnd& sObject, HWND hWindow, UINT nMessage, WPARAM nWParam,
+                           LPARAM nLParam) {
+    std::optional<LRESULT> nResult;
+    Platform::Guarded([&] { nResult = sObject.WindowProc(nMessage, nWParam, nLParam); });
+    if (nResult)
+        return *nResult;
+    if (CWnd* psObject = FromHandle(hWindow))
+        Platform::Guarded([&] { psObject->OnMessageFailed(); });
+    if (nMessage == WM_PAINT)
+        ValidateRect(hWindow, nullptr);
+    return nMessage == WM_CREATE ? -1 : 0;
 }
 
 void CWnd::Bind(HWND hWindow, WNDPROC psProc) {

@@ -71,12 +71,17 @@ protected:
     /// end with the object's deletion.
     virtual LRESULT WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam);
 
+    /// After a message whose handling ran out of memory, and so was left half done.
+    virtual void OnMessageFailed() {}
+
     /// Takes over a window that the system made, to own it and see its messages first.
     void Subclass(HWND hWindow);
 
 private:
     static LRESULT CALLBACK RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam,
                                          LPARAM nLParam);
+    static LRESULT RouteGuarded(CWnd& sObject, HWND hWindow, UINT nMessage, WPARAM nWParam,
+                                LPARAM nLParam);
 
     void Bind(HWND hWindow, WNDPROC psProc);
     void Unbind();

@@ -3,6 +3,7 @@
 #include "ArticleBase/Links/HostCommand.h"
 #include "HostLibs/Frame/ZAppFrameAPI.h"
 #include "HostLibs/WindowUtils/ZCursor.h"
+#include "Platform/Guarded.h"
 #include "WindowClasses/CDC.h"
 #include "Windows/LibraryCall.h"
 #include "Windows/MSWinArticle.h"
@@ -40,7 +41,20 @@ void ArticleWindow::Create(UINT nId) {
 
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
-    return GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep();
+    const std::optional<bool> bWorked = Platform::Guarded(std::optional<bool>(), [&] {
+        return std::optional(GetSafeHwnd() && !psArticle->IsPrinting() &&
+                             psArticle->IdleLoadStep());
+    });
+    if (!bWorked)
+        OnMessageFailed();
+    return bWorked.value_or(false);
+}
+
+void ArticleWindow::OnMessageFailed() {
+    if (!psArticle->IsPrinting()) {
+        psArticle->DropLayout();
+        InvalidateRect(nullptr, true);
+    }
 }
 
 void ArticleWindow::PassScreenPointToHolder(const POINT& sClientPoint) {

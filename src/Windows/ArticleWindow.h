@@ -36,6 +36,8 @@ public:
 
 protected:
     LRESULT WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) override;
+    /// The layout may be half made: it goes, and the next paint makes it again.
+    void OnMessageFailed() override;
 
 private:
     enum Timer : UINT_PTR { DRAG_TIMER = 1, WAKE_UP_TIMER = 2 };

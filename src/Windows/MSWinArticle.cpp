@@ -3,13 +3,15 @@
 #include "ArticleBase/Layout/IdleLoadLimits.h"
 #include "HostLibs/Files/ZCmdLine.h"
 #include "HostLibs/Strings/StringTable.h"
+#include "Platform/Guarded.h"
 #include "Windows/ArticleWindow.h"
 #include "Windows/ConstructArticle.h"
 #include "Windows/Viewports/MSWinViewport.h"
 #include "Windows/ZArticleHolderWindow.h"
 
 MSWinArticle* ConstructArticle(const std::string& sCommand) {
-    return ArtNew<MSWinArticle>(ZCmdLine(sCommand)).release();
+    return Platform::Guarded<MSWinArticle*>(
+        nullptr, [&] { return ArtNew<MSWinArticle>(ZCmdLine(sCommand)).release(); });
 }
 
 void ReleaseArticle(MSWinArticle* psArticle) {

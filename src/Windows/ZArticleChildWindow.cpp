@@ -1,5 +1,6 @@
 #include "Windows/ZArticleChildWindow.h"
 
+#include "Platform/Guarded.h"
 #include "Windows/ZArticleHolderWindow.h"
 
 #include <memory>
@@ -10,8 +11,10 @@ ZArticleChildWindow::~ZArticleChildWindow() = default;
 ZArticleChildWindow* ZArticleChildWindow::Make(CWnd& sParent) {
     if (!sParent.GetSafeHwnd())
         return nullptr;
-    auto psHolder = std::make_unique<ZArticleHolderWindow>();
-    return psHolder->Create(sParent) ? psHolder.release() : nullptr;
+    return Platform::Guarded<ZArticleChildWindow*>(nullptr, [&]() -> ZArticleChildWindow* {
+        auto psHolder = std::make_unique<ZArticleHolderWindow>();
+        return psHolder->Create(sParent) ? psHolder.release() : nullptr;
+    });
 }
 
 void ZArticleChildWindow::AcceptArticleUId(long /*lUId*/) {}

@@ -68,6 +68,8 @@ void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle
     if (IsPrinting())
         return;
     ArtPtr<MSWinArticle> psArticle = sMake();
+    if (!psArticle) // It could not be made: the article shown stays.
+        return;
     CloseArticle();
     psArticleWindow = std::make_unique<ArticleWindow>(std::move(psArticle), *this);
     psArticleWindow->Create(ARTICLE_WINDOW_ID);

@@ -7,6 +7,7 @@
 #include "ArticleBase/Markup/PlainText.h"
 #include "HostLibs/Media/ZMediaLocation.h"
 #include "HostLibs/Settings/ZProf.h"
+#include "Platform/Guarded.h"
 
 #include <algorithm>
 #include <memory>
@@ -44,9 +45,7 @@ std::string MakeName(const TOCItemTag& sEntry, int nSpacePerLevel) {
     return std::string(nIndent, ' ') + HTMLToANSIConverter().Convert(sEntry.GetName());
 }
 
-} // namespace
-
-ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
+ZBookmarkList* MakeTableOfContentsList(ZCmdLine& sCommand) {
     const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand.GetCommand());
     const std::unique_ptr<ZMediaLocation> psLocation = locateMedia(sCommand);
     if (!psParser || !psLocation)
@@ -56,11 +55,20 @@ ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
         ZProf().GetInt("Article", "OutlineSpacePerLevel", DEFAULT_SPACE_PER_LEVEL);
     auto psList = std::make_unique<ZBookmarkList>();
     for (const TOCItemTag* psEntry : ReadOutline(*psParser)) {
-        psList->push_back(new ZBookmark(
+        auto psBookmark = std::make_unique<ZBookmark>(
             MakeName(*psEntry, nSpacePerLevel),
-            CommandStrings::OpenArticle(psLocation->sTag, psLocation->lUId, psEntry->GetAnchor())));
+            CommandStrings::OpenArticle(psLocation->sTag, psLocation->lUId, psEntry->GetAnchor()));
+        psList->push_back(psBookmark.get());
+        static_cast<void>(psBookmark.release());
     }
     return psList->empty() ? nullptr : psList.release();
+}
+
+} // namespace
+
+ZBookmarkList* GetTableOfContentsList(ZCmdLine& sCommand) {
+    return Platform::Guarded<ZBookmarkList*>(nullptr,
+                                             [&] { return MakeTableOfContentsList(sCommand); });
 }
 
 void ReleaseTableOfContentsList(ZBookmarkList* psList) {

@@ -4,6 +4,7 @@
 #include "ArticleBase/Markup/NamedCharTag.h"
 #include "ArticleBase/Markup/PlainText.h"
 #include "ArticleBase/Style/NamedCharTable.h"
+#include "Platform/Guarded.h"
 
 namespace {
 
@@ -27,8 +28,10 @@ std::string ReadRunningText(HTMLParser& sParser, size_t nMaxLength = std::string
 HTMLToANSIConverter& HTMLToANSIConverter::operator=(const HTMLToANSIConverter&) = default;
 
 std::string HTMLToANSIConverter::Convert(const char* pacText, unsigned long nLength) {
-    HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
-    return ReadRunningText(sParser);
+    return Platform::Guarded(std::string(), [&] {
+        HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
+        return ReadRunningText(sParser);
+    });
 }
 
 std::string HTMLToANSIConverter::Convert(const std::string& sMarkup) {
@@ -37,6 +40,8 @@ std::string HTMLToANSIConverter::Convert(const std::string& sMarkup) {
 
 std::string HTMLToANSIConverter::GetAndConvert(const std::string& sCommand,
                                                unsigned long nMaxLength) {
-    const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand);
-    return psParser ? ReadRunningText(*psParser, nMaxLength) : std::string();
+    return Platform::Guarded(std::string(), [&] {
+        const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand);
+        return psParser ? ReadRunningText(*psParser, nMaxLength) : std::string();
+    });
 }

@@ -5,6 +5,7 @@
 #include "ArticleBase/Markup/NamedCharTag.h"
 #include "ArticleBase/Markup/PlainText.h"
 #include "ArticleBase/Style/NamedCharTable.h"
+#include "Platform/Guarded.h"
 
 namespace {
 
@@ -85,8 +86,10 @@ private:
 HTMLToASCIIConverter& HTMLToASCIIConverter::operator=(const HTMLToASCIIConverter&) = default;
 
 std::string HTMLToASCIIConverter::Convert(const char* pacText, unsigned long nLength) {
-    HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
-    return Convert(sParser);
+    return Platform::Guarded(std::string(), [&] {
+        HTMLParser sParser(ViewOfMarkup(pacText, nLength), NamedCharTable::GetInstance());
+        return Convert(sParser);
+    });
 }
 
 std::string HTMLToASCIIConverter::Convert(const std::string& sMarkup) {
@@ -94,8 +97,10 @@ std::string HTMLToASCIIConverter::Convert(const std::string& sMarkup) {
 }
 
 std::string HTMLToASCIIConverter::GetAndConvert(const std::string& sCommand) {
-    const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand);
-    return psParser ? Convert(*psParser) : std::string();
+    return Platform::Guarded(std::string(), [&] {
+        const std::unique_ptr<HTMLParser> psParser = OpenStoredArticle(sCommand);
+        return psParser ? Convert(*psParser) : std::string();
+    });
 }
 
 std::string HTMLToASCIIConverter::Convert(HTMLParser& sParser) {

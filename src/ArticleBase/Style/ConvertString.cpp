@@ -1,6 +1,7 @@
 #include "ArticleBase/Style/ConvertString.h"
 
 #include "ArticleBase/Style/NamedCharTable.h"
+#include "Platform/Guarded.h"
 #include "Platform/Text.h"
 
 namespace {
@@ -24,13 +25,18 @@ int ConvertStringWithCharMap(NamedCharTable::Spelling eSpelling, const char* pac
         return 1;
 
     std::string_view sRest(pacSource, std::find(pacSource, pacSource + nSourceLength, '\0'));
-    std::string sResult;
-    while (!sRest.empty()) {
-        const size_t nTagLength = sRest[0] == '<' ? MeasureLegacyTag(sRest) : 0;
-        if (nTagLength == 0)
-            NamedCharTable::GetInstance().AppendSpelled(sRest.substr(0, 1), 0, eSpelling, sResult);
-        sRest.remove_prefix(std::max<size_t>(nTagLength, 1));
-    }
+    // Without memory the result is empty.
+    const std::string sResult = Platform::Guarded(std::string(), [&] {
+        std::string sSpelled;
+        while (!sRest.empty()) {
+            const size_t nTagLength = sRest[0] == '<' ? MeasureLegacyTag(sRest) : 0;
+            if (nTagLength == 0)
+                NamedCharTable::GetInstance().AppendSpelled(sRest.substr(0, 1), 0, eSpelling,
+                                                            sSpelled);
+            sRest.remove_prefix(std::max<size_t>(nTagLength, 1));
+        }
+        return sSpelled;
+    });
     pszDestination[sResult.copy(pszDestination, nDestinationSize - 1)] = '\0';
     return 1;
 }

@@ -1,6 +1,7 @@
 #include "Windows/Printing/PrintAbortDialog.h"
 
 #include "HostLibs/Strings/StringTable.h"
+#include "Platform/Guarded.h"
 #include "Windows/Printing/PrintAbortDialogIds.h"
 
 #include <optional>
@@ -51,7 +52,8 @@ bool PrintAbortDialog::MayGoOn() const {
 }
 
 BOOL CALLBACK PrintAbortDialog::AbortProc(HDC /*hPrinter*/, int /*nError*/) {
-    return !psCurrent || psCurrent->MayGoOn();
+    // Without memory the job ends.
+    return Platform::Guarded(FALSE, [] { return BOOL{!psCurrent || psCurrent->MayGoOn()}; });
 }
 
 LRESULT PrintAbortDialog::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {

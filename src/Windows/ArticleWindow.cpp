@@ -1,5 +1,6 @@
 #include "Windows/ArticleWindow.h"
 
+#include "ArticleBase/Display/DrawPass.h"
 #include "ArticleBase/Links/HostCommand.h"
 #include "HostLibs/Frame/ZAppFrameAPI.h"
 #include "HostLibs/WindowUtils/ZCursor.h"
@@ -19,6 +20,22 @@ _POINT ToPoint(LPARAM nLParam) {
     return {static_cast<int16_t>(LOWORD(nLParam)), static_cast<int16_t>(HIWORD(nLParam))};
 }
 
+/// Lends the viewport a paint's context for as long as it lives: also when drawing runs out of
+/// memory, the viewport keeps no context that is gone.
+class PaintContext {
+public:
+    PaintContext(MSWinViewport& _sViewport, DeviceContextHolder& sContext) : sViewport(_sViewport) {
+        sViewport.AttachDC(sContext);
+    }
+    ~PaintContext() { sViewport.DetachDC(); }
+
+    PaintContext(const PaintContext&) = delete;
+    PaintContext& operator=(const PaintContext&) = delete;
+
+private:
+    MSWinViewport& sViewport;
+};
+
 } // namespace
 
 ArticleWindow::ArticleWindow(ArtPtr<MSWinArticle> _psArticle, ZArticleHolderWindow& _sHolder)
@@ -30,7 +47,15 @@ void ArticleWindow::Create(UINT nId) {
     if (!CWnd::Create(RegisterWindowClass(CS_DBLCLKS), "Article Window",
                       WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {}, sHolder, nId))
         return;
-    psArticle->AttachWindow(*this);
+    // Without a viewport the article could take no message, so a window whose article ran out of
+    // memory here goes again.
+    if (!Platform::Guarded(false, [&] {
+            psArticle->AttachWindow(*this);
+            return true;
+        })) {
+        DestroyWindow();
+        return;
+    }
 
     // The host has been told the title, and may have answered by closing the article.
     if (GetSafeHwnd()) {
@@ -153,12 +178,10 @@ void ArticleWindow::OnPaint() {
 
     const RECTANGLE sArea(sUpdate.left, sUpdate.top, sUpdate.right, sUpdate.bottom);
     DeviceContextHolder sContext(sDC);
-    psViewport->AttachDC(sContext);
-    psViewport->BeginDraw();
+    const PaintContext sLent(*psViewport, sContext);
+    const DrawPass sPass(*psViewport);
     psViewport->EraseBackground(&sArea);
     psArticle->Paint(sArea);
-    psViewport->EndDraw();
-    psViewport->DetachDC();
 }
 
 void ArticleWindow::OnDestroy() {

@@ -8,12 +8,16 @@
 #include "HostLibs/Media/ZMediaDescriptor.h"
 #include "HostLibs/Strings/StringTable.h"
 #include "Platform/Assert.h"
+#include "Platform/Guarded.h"
 #include "Platform/Text.h"
 #include "Windows/ArticleWindow.h"
 #include "Windows/ConstructArticle.h"
 #include "Windows/FindStringDialog.h"
 #include "Windows/LibraryCall.h"
 #include "Windows/MSWinArticle.h"
+
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -25,12 +29,48 @@ public:
         : psArticle(_sHolder.IsPrinting() ? nullptr : _sHolder.GetArticle()) {}
 
     explicit operator bool() const { return psArticle; }
-    MSWinArticle* operator->() const { return psArticle; }
+    MSWinArticle& operator*() const { return *psArticle; }
 
 private:
     LibraryCall sCall;
     MSWinArticle* psArticle;
 };
+
+/// After an operation that ran out of memory the layout may be half made: it goes, and the next
+/// paint lays the article out again, as after a message that failed.
+void DropLayoutOf(MSWinArticle& sArticle) {
+    if (sArticle.IsPrinting())
+        return;
+    sArticle.DropLayout();
+    if (const HWND hWindow = sArticle.GetArticleWindowHandle())
+        InvalidateRect(hWindow, nullptr, TRUE);
+}
+
+/// Runs an operation of the host on the article in use. Without one, and when the operation runs
+/// out of memory, the answer is sNone: the host sees a failure as it sees a window without an
+/// article, and no exception reaches it.
+template <class Result, class Operation>
+Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation Run) {
+    const ArticleInUse sArticle{sHolder};
+    if (!sArticle)
+        return sNone;
+    std::optional<Result> sResult = Platform::Guarded(
+        std::optional<Result>(), [&] { return std::optional<Result>(Run(*sArticle)); });
+    if (!sResult) {
+        DropLayoutOf(*sArticle);
+        return sNone;
+    }
+    return std::move(*sResult);
+}
+
+/// The same for an operation that answers nothing.
+template <class Operation>
+void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
+    WithArticle(sHolder, false, [&](MSWinArticle& sArticle) {
+        Run(sArticle);
+        return true;
+    });
+}
 
 } // namespace
 
@@ -47,23 +87,27 @@ void ZArticleHolderWindow::AcceptCaption(const ArticleText& sText) {
 }
 
 void ZArticleHolderWindow::AcceptArticleCommand(const char* pszCommand) {
-    const std::string sCommand(Platform::ViewOf(pszCommand));
-    if (const ArticleInUse psArticle{*this}) {
-        psArticle->Navigate(ZCmdLine(sCommand));
-        RecalcLayout();
-    } else {
-        AttachArticle([&] { return ArtPtr<MSWinArticle>(ConstructArticle(sCommand)); });
-    }
+    Platform::Guarded([&] {
+        const std::string sCommand(Platform::ViewOf(pszCommand));
+        if (!ArticleInUse(*this)) {
+            AttachArticle([&] { return ArtPtr<MSWinArticle>(ConstructArticle(sCommand)); });
+            return;
+        }
+        WithArticle(*this, [&](MSWinArticle& sArticle) {
+            sArticle.Navigate(ZCmdLine(sCommand));
+            RecalcLayout();
+        });
+    });
 }
 
 void ZArticleHolderWindow::SetArticleUId(long lUId) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->SetUId(lUId);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.SetUId(lUId); });
 }
 
 void ZArticleHolderWindow::SetQueryInfo(unsigned long, unsigned long, const char* pszQueryInfo) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->SetQueryInfo(std::string(Platform::ViewOf(pszQueryInfo)));
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        sArticle.SetQueryInfo(std::string(Platform::ViewOf(pszQueryInfo)));
+    });
 }
 
 // Questions
@@ -73,160 +117,157 @@ HWND ZArticleHolderWindow::GetArticleWindowHandle() {
 }
 
 const char* ZArticleHolderWindow::GetTitle() {
-    const ArticleInUse psArticle{*this};
-    if (!psArticle)
-        return nullptr;
-    sTitle = psArticle->GetTitle();
-    return sTitle.c_str();
+    return WithArticle(*this, static_cast<const char*>(nullptr), [&](MSWinArticle& sArticle) {
+        sTitle = sArticle.GetTitle();
+        return sTitle.c_str();
+    });
 }
 
 long ZArticleHolderWindow::GetUId() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetUId() : 0;
+    return WithArticle(*this, 0L, [](MSWinArticle& sArticle) { return long{sArticle.GetUId()}; });
 }
 
 ZMediaLocation* ZArticleHolderWindow::GetMediaLocation() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetMediaLocation() : nullptr;
+    return WithArticle(*this, ZArticleChildWindow::GetMediaLocation(),
+                       [](MSWinArticle& sArticle) { return sArticle.GetMediaLocation(); });
 }
 
 StyleSheet* ZArticleHolderWindow::GetStyleSheet() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetStyleSheet() : nullptr;
+    return WithArticle(*this, ZArticleChildWindow::GetStyleSheet(),
+                       [](MSWinArticle& sArticle) { return sArticle.GetStyleSheet(); });
 }
 
 int ZArticleHolderWindow::GetBaseStyle() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetBaseStyle() : 0;
+    return WithArticle(*this, 0,
+                       [](MSWinArticle& sArticle) { return int{sArticle.GetBaseStyle()}; });
 }
 
 ZBookmark ZArticleHolderWindow::GetBookmark() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetBookmark() : ZArticleChildWindow::GetBookmark();
+    return WithArticle(*this, ZArticleChildWindow::GetBookmark(),
+                       [](MSWinArticle& sArticle) { return sArticle.GetBookmark(); });
 }
 
 bool ZArticleHolderWindow::HasOutline() {
-    const ArticleInUse psArticle{*this};
-    return psArticle && psArticle->GetOutline();
+    return WithArticle(*this, false,
+                       [](MSWinArticle& sArticle) { return sArticle.GetOutline() != nullptr; });
 }
 
 bool ZArticleHolderWindow::HasRelatedItems() {
-    const ArticleInUse psArticle{*this};
-    return psArticle && psArticle->GetInjectedLinks();
+    return WithArticle(*this, false, [](MSWinArticle& sArticle) {
+        return sArticle.GetInjectedLinks() != nullptr;
+    });
 }
 
 bool ZArticleHolderWindow::IsLoaded() {
-    const ArticleInUse psArticle{*this};
-    return psArticle && psArticle->IsLoaded();
+    return WithArticle(*this, false, [](MSWinArticle& sArticle) { return sArticle.IsLoaded(); });
 }
 
 // The view
 
 bool ZArticleHolderWindow::IsAtTop() {
-    const ArticleInUse psArticle{*this};
-    return psArticle && psArticle->GetScrollPos().Y == 0;
+    return WithArticle(*this, false,
+                       [](MSWinArticle& sArticle) { return sArticle.GetScrollPos().Y == 0; });
 }
 
 bool ZArticleHolderWindow::IsBottomVisible() {
-    const ArticleInUse psArticle{*this};
-    return psArticle && psArticle->IsBottomVisible();
+    return WithArticle(*this, false,
+                       [](MSWinArticle& sArticle) { return sArticle.IsBottomVisible(); });
 }
 
 void ZArticleHolderWindow::PageScroll(long lDirection) {
-    const ArticleInUse psArticle{*this};
-    if (psArticle && (lDirection == ArtGlobal::UP || lDirection == ArtGlobal::DOWN))
-        psArticle->PageScroll(static_cast<ArtGlobal::Direction>(lDirection));
+    if (lDirection != ArtGlobal::UP && lDirection != ArtGlobal::DOWN)
+        return;
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        sArticle.PageScroll(static_cast<ArtGlobal::Direction>(lDirection));
+    });
 }
 
 void ZArticleHolderWindow::ScrollTo(long lPosition) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ScrollTo(lPosition, false);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.ScrollTo(lPosition, false); });
 }
 
 void ZArticleHolderWindow::PixelScroll(ArtGlobal::Direction eDirection, unsigned long nPixels) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->PixelScroll(eDirection, nPixels);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.PixelScroll(eDirection, nPixels); });
 }
 
 void ZArticleHolderWindow::SetFontSize(ZArticleFont::FontSizes eSize) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->SetFontSize(eSize);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.SetFontSize(eSize); });
 }
 
 ZArticleFont::FontSizes ZArticleHolderWindow::GetFontSize() {
-    const ArticleInUse psArticle{*this};
-    return psArticle ? psArticle->GetFontSize() : ZArticleChildWindow::GetFontSize();
+    return WithArticle(*this, ZArticleChildWindow::GetFontSize(),
+                       [](MSWinArticle& sArticle) { return sArticle.GetFontSize(); });
 }
 
 // Highlights
 
 void ZArticleHolderWindow::NotifyUserHilite(bool bOn) {
-    const ArticleInUse psArticle{*this};
-    if (!psArticle)
-        return;
-    if (psArticle->HasTextSelection())
-        psArticle->AddUserHilite(bOn);
-    else if (bOn)
-        ShowErrorMessage(StringId::ADD_HILITE_FAILED);
-    else
-        MessageBox(getString(StringId::REMOVE_HILITE_FAILED).c_str(),
-                   getString(StringId::REMOVE_HILITE_FAILED_CAPTION).c_str());
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (sArticle.HasTextSelection())
+            sArticle.AddUserHilite(bOn);
+        else if (bOn)
+            ShowErrorMessage(StringId::ADD_HILITE_FAILED);
+        else
+            MessageBox(getString(StringId::REMOVE_HILITE_FAILED).c_str(),
+                       getString(StringId::REMOVE_HILITE_FAILED_CAPTION).c_str());
+    });
 }
 
 void ZArticleHolderWindow::NotifyRemoveUserHilite() {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->RemoveUserHilites();
+    WithArticle(*this, [](MSWinArticle& sArticle) { sArticle.RemoveUserHilites(); });
 }
 
 void ZArticleHolderWindow::ClearAllUserHilites() {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ClearAllUserHilites();
+    WithArticle(*this, [](MSWinArticle& sArticle) { sArticle.ClearAllUserHilites(); });
 }
 
 void ZArticleHolderWindow::SetUserHiliteColor(UserHiliteColors::Colors eColor) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->SetUserHiliteColor(eColor);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.SetUserHiliteColor(eColor); });
 }
 
+// Unlike the other operations, this one answers while the article prints.
 UserHiliteColors::Colors ZArticleHolderWindow::GetUserHiliteColor() {
-    return GetArticle() ? HTMLArticle::GetUserHiliteColor()
-                        : ZArticleChildWindow::GetUserHiliteColor();
+    const UserHiliteColors::Colors eNone = ZArticleChildWindow::GetUserHiliteColor();
+    return GetArticle() ? Platform::Guarded(eNone, [] { return HTMLArticle::GetUserHiliteColor(); })
+                        : eNone;
 }
 
 void ZArticleHolderWindow::ShowNextUserHilite() {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ShowNextUserHilite();
+    WithArticle(*this, [](MSWinArticle& sArticle) { sArticle.ShowNextUserHilite(); });
 }
 
 void ZArticleHolderWindow::ShowNextSearchHilite() {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ShowNextSearchHilite();
+    WithArticle(*this, [](MSWinArticle& sArticle) { sArticle.ShowNextSearchHilite(); });
 }
 
 // Copying
 
 void ZArticleHolderWindow::CmCopy() {
-    const ArticleInUse psArticle{*this};
-    if (psArticle && !psArticle->CopySelection(true))
-        ShowErrorMessage(StringId::COPY_FAILED);
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (!sArticle.CopySelection(true))
+            ShowErrorMessage(StringId::COPY_FAILED);
+    });
 }
 
 void ZArticleHolderWindow::CopyToOrviSearch() {
-    const ArticleInUse psArticle{*this};
-    if (psArticle && !psArticle->CopyToOrviSearch())
-        ShowErrorMessage(StringId::COPY_TO_SEARCH_FAILED);
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (!sArticle.CopyToOrviSearch())
+            ShowErrorMessage(StringId::COPY_TO_SEARCH_FAILED);
+    });
 }
 
 void ZArticleHolderWindow::CopyToNotebook() {
-    const ArticleInUse psArticle{*this};
-    if (psArticle && !psArticle->CopyToNotebook())
-        ShowErrorMessage(StringId::COPY_TO_NOTEBOOK_FAILED);
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (!sArticle.CopyToNotebook())
+            ShowErrorMessage(StringId::COPY_TO_NOTEBOOK_FAILED);
+    });
 }
 
 void ZArticleHolderWindow::CopyToJournal() {
-    const ArticleInUse psArticle{*this};
-    if (psArticle && !psArticle->CopyToJournal())
-        ShowErrorMessage(StringId::COPY_TO_JOURNAL_FAILED);
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (!sArticle.CopyToJournal())
+            ShowErrorMessage(StringId::COPY_TO_JOURNAL_FAILED);
+    });
 }
 
 void ZArticleHolderWindow::ShowErrorMessage(StringId eCaption) const {
@@ -236,62 +277,62 @@ void ZArticleHolderWindow::ShowErrorMessage(StringId eCaption) const {
 // Find
 
 void ZArticleHolderWindow::ShowFindWord() {
-    const ArticleInUse psArticle{*this};
-    if (!psArticle || psFindStringDialog)
-        return;
-    psArticle->ForgetLastHit();
-    psFindStringDialog = std::make_unique<FindStringDialog>(*this);
-    if (!psFindStringDialog->Create())
-        OnFindDialogClosed();
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        if (psFindStringDialog)
+            return;
+        sArticle.ForgetLastHit();
+        psFindStringDialog = std::make_unique<FindStringDialog>(*this);
+        // A dialog that could not be set up goes, so that the next call may open one.
+        if (!Platform::Guarded(false, [&] { return psFindStringDialog->Create(); })) {
+            if (psFindStringDialog)
+                psFindStringDialog->DestroyWindow();
+            OnFindDialogClosed();
+        }
+    });
 }
 
 void ZArticleHolderWindow::FindNextWord() {
-    const ArticleInUse psArticle{*this};
-    if (!psArticle)
-        return;
-    ART_ASSERT(psFindStringDialog);
-    const std::string sWord = psFindStringDialog ? psFindStringDialog->ReadSearchText() : "";
-    if (sWord.empty())
-        return;
+    WithArticle(*this, [&](MSWinArticle& sArticle) {
+        ART_ASSERT(psFindStringDialog);
+        const std::string sWord = psFindStringDialog ? psFindStringDialog->ReadSearchText() : "";
+        if (sWord.empty())
+            return;
 
-    const FindOutcome eOutcome = psArticle->FindNext(sWord);
-    if (eOutcome == FindOutcome::FOUND)
-        return;
-    const StringId eText =
-        eOutcome == FindOutcome::NOT_FOUND ? StringId::FIND_NOT_FOUND : StringId::FIND_NO_OTHER_HIT;
-    MessageBox(formatString(eText, sWord).c_str(), psArticle->GetTitle().c_str());
-    if (psFindStringDialog) // The reader can close it while the box is open.
-        psFindStringDialog->SetFocus();
+        const FindOutcome eOutcome = sArticle.FindNext(sWord);
+        if (eOutcome == FindOutcome::FOUND)
+            return;
+        const StringId eText = eOutcome == FindOutcome::NOT_FOUND ? StringId::FIND_NOT_FOUND
+                                                                  : StringId::FIND_NO_OTHER_HIT;
+        MessageBox(formatString(eText, sWord).c_str(), sArticle.GetTitle().c_str());
+        if (psFindStringDialog) // The reader can close it while the box is open.
+            psFindStringDialog->SetFocus();
+    });
 }
 
 // Requests that end with the host, a printer or a file
 
 void ZArticleHolderWindow::ShowRelatedItems(bool bQuiet) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ShowRelatedItems(bQuiet);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.ShowRelatedItems(bQuiet); });
 }
 
 void ZArticleHolderWindow::ShowTableOfContents(bool bQuiet) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->ShowTableOfContents(bQuiet);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.ShowTableOfContents(bQuiet); });
 }
 
 void ZArticleHolderWindow::NotifyLinkSelection(ZLink& sLink) {
-    if (const ArticleInUse psArticle{*this})
+    WithArticle(*this, [&](MSWinArticle& /*sArticle*/) {
         Reference(sLink.GetCommandString(), 0).Execute();
+    });
 }
 
 void ZArticleHolderWindow::SetPrintFormat(PageFormat& sFormat) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->SetPrintFormat(sFormat);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.SetPrintFormat(sFormat); });
 }
 
 void ZArticleHolderWindow::Print() {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->Print();
+    WithArticle(*this, [](MSWinArticle& sArticle) { sArticle.Print(); });
 }
 
 void ZArticleHolderWindow::DumpSource(char* pszPath) {
-    if (const ArticleInUse psArticle{*this})
-        psArticle->DumpSource(pszPath);
+    WithArticle(*this, [&](MSWinArticle& sArticle) { sArticle.DumpSource(pszPath); });
 }

@@ -26,8 +26,9 @@ void MSWinArticle::AttachWindow(ArticleWindow& sWindow) {
 void MSWinArticle::OnDetach() {
     psArticleWindow = nullptr;
     // The next article may be this one again, and be laid out before this object goes. It must find
-    // the highlights stored, and without an id nothing is stored over its own later.
-    StoreUserHilites();
+    // the highlights stored, and without an id nothing is stored over its own later. Without memory
+    // the newest are lost, but the window still goes as it should.
+    Platform::Guarded([this] { StoreUserHilites(); });
     SetUId(0);
 }
 

@@ -1,5 +1,6 @@
 #include "Windows/ZArticleHolderWindow.h"
 
+#include "Platform/Guarded.h"
 #include "Windows/ArticleWindow.h"
 #include "Windows/FindStringDialog.h"
 #include "Windows/LibraryCall.h"
@@ -67,13 +68,26 @@ void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle
     const LibraryCall sCall;
     if (IsPrinting())
         return;
-    ArtPtr<MSWinArticle> psArticle = sMake();
+    ArtPtr<MSWinArticle> psArticle = Platform::Guarded(ArtPtr<MSWinArticle>(), sMake);
     if (!psArticle) // It could not be made: the article shown stays.
         return;
     CloseArticle();
-    psArticleWindow = std::make_unique<ArticleWindow>(std::move(psArticle), *this);
-    psArticleWindow->Create(ARTICLE_WINDOW_ID);
+    // Without memory from here on, the holder is left with no article rather than half of one.
+    const ArticleWindow* psShown = nullptr;
+    if (!Platform::Guarded(false,
+                           [&] {
+                               psArticleWindow =
+                                   std::make_unique<ArticleWindow>(std::move(psArticle), *this);
+                               psShown = psArticleWindow.get();
+                               ShowArticleWindow();
+                               return true;
+                           }) &&
+        psArticleWindow.get() == psShown)
+        CloseArticle();
+}
 
+void ZArticleHolderWindow::ShowArticleWindow() {
+    psArticleWindow->Create(ARTICLE_WINDOW_ID);
     // By now the host may have put another article in this one's place, or closed the holder.
     if (!GetArticleWindowHandle()) {
         CloseArticle();

@@ -101,6 +101,8 @@ protected:
 private:
     /// Shows the article that sMake makes in place of the one shown, unless that one is printing.
     void AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake);
+    /// Creates the window of the article just attached, and fits the holder to it.
+    void ShowArticleWindow();
     void CloseArticle();
     void RecalcLayout();
     void ShowScrollBar(bool bHorizontal);

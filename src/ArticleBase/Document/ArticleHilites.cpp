@@ -33,9 +33,11 @@ UserHiliteDepot& GetDepotOf(int32_t lUId) {
 
 UserHiliteColors::Colors HTMLArticle::GetUserHiliteColor() {
     if (eUserHiliteColor == UserHiliteColors::NONE) {
+        // Read first: a reading that runs out of memory must not leave the first colour chosen, to
+        // be written over the reader's own when the article closes.
+        const int nStored = ZProf().GetInt("Article", COLOR_KEY, UserHiliteColors::COLOR_1);
         eUserHiliteColor = UserHiliteColors::COLOR_1;
-        ChooseUserHiliteColor(
-            static_cast<uint32_t>(ZProf().GetInt("Article", COLOR_KEY, UserHiliteColors::COLOR_1)));
+        ChooseUserHiliteColor(static_cast<uint32_t>(nStored));
     }
     return eUserHiliteColor;
 }

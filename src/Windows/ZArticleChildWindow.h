@@ -17,10 +17,11 @@ struct ZMediaLocation;
 /// The window in which a host shows an article, and all that the host can ask of it.
 ///
 /// While no article is shown, an operation on the article does nothing and answers as this class's
-/// own bodies do, mostly false, null or 0. What fails is told to the reader in a message box. The
-/// host may open another article, or destroy and delete the window, at any time: also from inside a
-/// call that the library makes. Only while the article prints is it out of reach: the operations on
-/// it do nothing, as without an article, and none opens another; the window may still go.
+/// own bodies do, mostly false, null or 0; so does one that runs out of memory, and no exception
+/// reaches the host. What fails is told to the reader in a message box. The host may open another
+/// article, or destroy and delete the window, at any time: also from inside a call that the library
+/// makes. Only while the article prints is it out of reach: the operations on it do nothing, as
+/// without an article, and none opens another; the window may still go.
 ///
 /// The order of the virtual operations is part of the binary interface.
 class ARTICLE_API ZArticleChildWindow : public CWnd {

@@ -58,8 +58,12 @@ bool CWnd::Create(const char* pszClass, const char* pszText, DWORD nStyle, const
         hParent, reinterpret_cast<HMENU>(UINT_PTR{nId}), ExtensionModule::GetInstance(), nullptr);
     psObjectInCreation = nullptr;
 
-    if (hWindow && !hWnd)
-        Subclass(hWindow);
+    // A window that its object could not take over would be nobody's.
+    if (hWindow && !hWnd && !Platform::Guarded(false, [&] {
+            Subclass(hWindow);
+            return true;
+        }))
+        ::DestroyWindow(hWindow);
     return hWnd != nullptr;
 }
 
@@ -150,12 +154,14 @@ void CWnd::Subclass(HWND hWindow) {
 LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     CWnd* psObject = FromHandle(hWindow);
     if (!psObject && psObjectInCreation) {
-        psObject = std::exchange(psObjectInCreation, nullptr);
+        // Without memory the next message tries again, and WM_NCCREATE refuses the window: one of
+        // this class must not live on without its object.
         if (!Platform::Guarded(false, [&] {
-                psObject->Bind(hWindow, DefWindowProcA);
+                psObjectInCreation->Bind(hWindow, DefWindowProcA);
                 return true;
             }))
-            return nMessage == WM_NCCREATE ? FALSE : 0;
+            return FALSE;
+        psObject = std::exchange(psObjectInCreation, nullptr);
     }
     if (!psObject)
         return DefWindowProcA(hWindow, nMessage, nWParam, nLParam);
@@ -185,10 +191,11 @@ LRESULT CWnd::RouteGuarded(CWnd& sObject, HWND hWindow, UINT nMessage, WPARAM nW
     return nMessage == WM_CREATE ? -1 : 0;
 }
 
+// The map first: without memory the object stays without a window.
 void CWnd::Bind(HWND hWindow, WNDPROC psProc) {
+    sObjectsByWindow[hWindow] = this;
     hWnd = hWindow;
     psDefaultProc = psProc;
-    sObjectsByWindow[hWindow] = this;
 }
 
 void CWnd::Unbind() {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ranges>
+#include <stdexcept>
 
 namespace {
 
@@ -49,6 +50,14 @@ LRESULT CALLBACK WatchForBoxes(int nCode, WPARAM nWParam, LPARAM nLParam) {
     return CallNextHookEx(nullptr, nCode, nWParam, nLParam);
 }
 
+/// Thrown from the host's constructor, so that the test fails with the reason and runs no further,
+/// whether the host is a fixture or a local.
+std::runtime_error CreationFailure(const char* pszWhat) {
+    const DWORD nError = GetLastError();
+    return std::runtime_error("The test host could not create " + std::string(pszWhat) +
+                              ": error " + std::to_string(nError));
+}
+
 void SendKey(WORD nKey, DWORD nFlags) {
     keybd_event(static_cast<BYTE>(nKey), static_cast<BYTE>(MapVirtualKeyA(nKey, MAPVK_VK_TO_VSC)),
                 nFlags, 0);
@@ -64,12 +73,17 @@ std::string GetText(HWND hWindow) {
 
 TestHost::TestHost(const Setup& _sSetup) : sProfile(_sSetup.sProfile) {
     sProfile.Write("brimlows.sty", MakeStyleSheet(_sSetup.sStyleOptions));
-    Create(nullptr, "Test Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
-           {100, 100, 100 + WIDTH, 100 + HEIGHT}, nullptr);
+    SetLastError(0); // So that a failure without a code of its own is not given a stale one.
+    if (!Create(nullptr, "Test Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN,
+                {100, 100, 100 + WIDTH, 100 + HEIGHT}, nullptr))
+        throw CreationFailure("the frame window");
     SetForegroundWindow(*this);
+    SetLastError(0);
+    psWindow.reset(ZArticleChildWindow::Make(*this));
+    if (!psWindow)
+        throw CreationFailure("the article window");
     hFrameForBoxes = *this;
     hBoxHook = SetWindowsHookExA(WH_CALLWNDPROCRET, WatchForBoxes, nullptr, GetCurrentThreadId());
-    psWindow.reset(ZArticleChildWindow::Make(*this));
     MoveMouse({-50, -50});
 }
 

@@ -7,7 +7,7 @@ cd "$ROOT"
 
 NATIVE_PACKAGES=(g++ cmake ninja-build libgtest-dev)
 WIN64_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
-WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix)
+WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
 WINE_PACKAGES=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
 
 say() { echo "== $*" >&2; }

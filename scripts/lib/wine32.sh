@@ -1,6 +1,7 @@
-# A 32-bit Wine for a machine whose kernel cannot start 32-bit programs: Debian's i386 Wine, unpacked
-# under build/ and started through a user-mode emulator. Nothing is installed on the machine; the
-# packages come from the archive that its own apt sources name, and are kept for the next run.
+# A 32-bit Wine for a machine whose kernel cannot start 32-bit programs: Debian's i386 Wine,
+# unpacked under build/ and started through a user-mode emulator. Nothing is installed on the
+# machine: the packages come from the archive that its own apt sources name, through apt with state
+# of its own, and what they unpack to is kept for the next run.
 #
 # Sourced after common.sh. use_wine32 readies the root once, then points Wine at it.
 
@@ -44,7 +45,8 @@ debian_archive() (
             if ($2 ~ /^\[/) {
                 options = ""
                 for (i = 2; i <= NF; ++i) { options = options " " $i; if ($i ~ /\]$/) break }
-                if (match(options, /signed-by=[^ \]]+/)) key = substr(options, RSTART + 10, RLENGTH - 10)
+                if (match(options, /signed-by=[^ \]]+/))
+                    key = substr(options, RSTART + 10, RLENGTH - 10)
                 ++i
             } else i = 2
             components = ""
@@ -97,7 +99,8 @@ EOF
         die "apt could not read the archive's lists; see $WINE32_APT/log"
 }
 
-# Bookworm's own emulator spins in Wine's start-up; the one in backports does not.
+# The emulator comes from backports: that of the release itself is older, and spins in Wine's
+# start-up.
 wine32_fetch() {
     local codename
     codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
@@ -119,7 +122,7 @@ wine32_add_zlib() {
 }
 
 # The loader runs under the emulator, which finds the libraries of the root before the machine's.
-# Wine starts the preloader before itself; here the emulator takes its place.
+# Wine would start itself again through its preloader, whose place the emulator takes here.
 wine32_add_loader() {
     local root=$1 wine=$1/usr/lib/wine
     mv "$wine/wine" "$wine/wine.elf"
@@ -147,7 +150,7 @@ wine32_unpack() {
     rm -rf "$root"
     mkdir -p "$root"
     say "Unpacking the 32-bit Wine"
-    for package in "$WINE32_APT"/archives/*_{i386,all}.deb "$WINE32_APT"/archives/qemu-user_*.deb; do
+    for package in "$WINE32_APT"/archives/{*_i386,*_all,qemu-user_*}.deb; do
         dpkg-deb -x "$package" "$root" || die "could not unpack $(basename "$package")"
     done
     [[ -x $root/usr/bin/qemu-i386 ]] || die "qemu-user has no qemu-i386"
@@ -161,6 +164,8 @@ wine32_unpack() {
 
 # Readies the root if need be, and points Wine at it and at a prefix of its own.
 use_wine32() {
+    [[ $(dpkg --print-architecture 2>/dev/null) == amd64 ]] ||
+        die "the 32-bit Wine needs Debian on amd64"
     [[ -x /usr/lib/wine/wineserver64 ]] || die "missing /usr/lib/wine/wineserver64 (from wine64)"
     if [[ ! -x $WINE32_ROOT/bin/wine ]]; then
         wine32_apt_setup

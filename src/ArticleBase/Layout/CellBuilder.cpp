@@ -222,7 +222,8 @@ void CellBuilder::CloseLine() {
         psLine->FinishLine();
         nHeight = psLine->GetHeight();
         // Only now is it known how tall the line is, and so which floats it could meet.
-        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()), nHeight);
+        if (sPen.IsBesideFloats())
+            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()), nHeight);
         _POINT sAt = sPen.GetPosition();
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);

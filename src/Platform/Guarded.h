@@ -18,12 +18,14 @@ Result Guarded(Result sFailed, Body&& Run) noexcept {
     }
 }
 
-/// The same for a call that answers nothing.
+/// The same for a call that answers nothing: whether it ran to its end.
 template <class Body>
-void Guarded(Body&& Run) noexcept {
+bool Guarded(Body&& Run) noexcept {
     try {
         std::forward<Body>(Run)();
+        return true;
     } catch (const std::exception&) {
+        return false;
     }
 }
 

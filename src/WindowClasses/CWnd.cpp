@@ -4,7 +4,6 @@
 #include "Platform/Guarded.h"
 #include "WindowClasses/ExtensionModule.h"
 
-#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -59,10 +58,7 @@ bool CWnd::Create(const char* pszClass, const char* pszText, DWORD nStyle, const
     psObjectInCreation = nullptr;
 
     // A window that its object could not take over would be nobody's.
-    if (hWindow && !hWnd && !Platform::Guarded(false, [&] {
-            Subclass(hWindow);
-            return true;
-        }))
+    if (hWindow && !hWnd && !Platform::Guarded([&] { Subclass(hWindow); }))
         ::DestroyWindow(hWindow);
     return hWnd != nullptr;
 }
@@ -156,10 +152,7 @@ LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM n
     if (!psObject && psObjectInCreation) {
         // Without memory the next message tries again, and WM_NCCREATE refuses the window: one of
         // this class must not live on without its object.
-        if (!Platform::Guarded(false, [&] {
-                psObjectInCreation->Bind(hWindow, DefWindowProcA);
-                return true;
-            }))
+        if (!Platform::Guarded([&] { psObjectInCreation->Bind(hWindow, DefWindowProcA); }))
             return FALSE;
         psObject = std::exchange(psObjectInCreation, nullptr);
     }
@@ -180,10 +173,9 @@ LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM n
 // to end: a window is not created, and a paint draws nothing rather than being asked for again.
 LRESULT CWnd::RouteGuarded(CWnd& sObject, HWND hWindow, UINT nMessage, WPARAM nWParam,
                            LPARAM nLParam) {
-    std::optional<LRESULT> nResult;
-    Platform::Guarded([&] { nResult = sObject.WindowProc(nMessage, nWParam, nLParam); });
-    if (nResult)
-        return *nResult;
+    LRESULT nResult = 0;
+    if (Platform::Guarded([&] { nResult = sObject.WindowProc(nMessage, nWParam, nLParam); }))
+        return nResult;
     if (CWnd* psObject = FromHandle(hWindow))
         Platform::Guarded([&] { psObject->OnMessageFailed(); });
     if (nMessage == WM_PAINT)

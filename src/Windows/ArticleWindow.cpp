@@ -49,10 +49,7 @@ void ArticleWindow::Create(UINT nId) {
         return;
     // Without a viewport the article could take no message, so a window whose article ran out of
     // memory here goes again.
-    if (!Platform::Guarded(false, [&] {
-            psArticle->AttachWindow(*this);
-            return true;
-        })) {
+    if (!Platform::Guarded([&] { psArticle->AttachWindow(*this); })) {
         DestroyWindow();
         return;
     }
@@ -66,13 +63,12 @@ void ArticleWindow::Create(UINT nId) {
 
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
-    const std::optional<bool> bWorked = Platform::Guarded(std::optional<bool>(), [&] {
-        return std::optional(GetSafeHwnd() && !psArticle->IsPrinting() &&
-                             psArticle->IdleLoadStep());
-    });
-    if (!bWorked)
+    bool bWorked = false;
+    if (!Platform::Guarded([&] {
+            bWorked = GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep();
+        }))
         OnMessageFailed();
-    return bWorked.value_or(false);
+    return bWorked;
 }
 
 void ArticleWindow::OnMessageFailed() {

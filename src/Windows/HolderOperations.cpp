@@ -16,7 +16,6 @@
 #include "Windows/LibraryCall.h"
 #include "Windows/MSWinArticle.h"
 
-#include <optional>
 #include <utility>
 
 namespace {
@@ -54,22 +53,20 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
     const ArticleInUse sArticle{sHolder};
     if (!sArticle)
         return sNone;
-    std::optional<Result> sResult = Platform::Guarded(
-        std::optional<Result>(), [&] { return std::optional<Result>(Run(*sArticle)); });
-    if (!sResult) {
+    Result sResult = sNone;
+    if (!Platform::Guarded([&] { sResult = Run(*sArticle); })) {
         DropLayoutOf(*sArticle);
         return sNone;
     }
-    return std::move(*sResult);
+    return sResult;
 }
 
 /// The same for an operation that answers nothing.
 template <class Operation>
 void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
-    WithArticle(sHolder, false, [&](MSWinArticle& sArticle) {
-        Run(sArticle);
-        return true;
-    });
+    const ArticleInUse sArticle{sHolder};
+    if (sArticle && !Platform::Guarded([&] { Run(*sArticle); }))
+        DropLayoutOf(*sArticle);
 }
 
 } // namespace

@@ -74,14 +74,11 @@ void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle
     CloseArticle();
     // Without memory from here on, the holder is left with no article rather than half of one.
     const ArticleWindow* psShown = nullptr;
-    if (!Platform::Guarded(false,
-                           [&] {
-                               psArticleWindow =
-                                   std::make_unique<ArticleWindow>(std::move(psArticle), *this);
-                               psShown = psArticleWindow.get();
-                               ShowArticleWindow();
-                               return true;
-                           }) &&
+    if (!Platform::Guarded([&] {
+            psArticleWindow = std::make_unique<ArticleWindow>(std::move(psArticle), *this);
+            psShown = psArticleWindow.get();
+            ShowArticleWindow();
+        }) &&
         psArticleWindow.get() == psShown)
         CloseArticle();
 }

@@ -101,10 +101,7 @@ protected:
         if (!psArticle)
             return sVisit;
         const auto Call = [&](const auto& Step) {
-            if (!Platform::Guarded(false, [&] {
-                    Step();
-                    return true;
-                }))
+            if (!Platform::Guarded(Step))
                 psArticle->DropLayout();
         };
         Call([&] { sVisit.sView = GetLines(psArticle->PaintView()); });

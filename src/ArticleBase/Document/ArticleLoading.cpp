@@ -133,10 +133,6 @@ void HTMLArticle::CreateRootCell(int32_t nStartSection) {
 }
 
 void HTMLArticle::DestroyRootCell() {
-    bFirstPaint = true;
-    if (!psCell)
-        return;
-
     StoreUserHilites();
     DropRootCell();
 }

@@ -43,7 +43,7 @@ FloatZoneList::Row FloatZoneList::FindRoomOver(int32_t nY, uint32_t nWidth, uint
         const auto nLeft = sIndex.FindOpening(nY, Side::LEFT, nWidth, sTextArea);
         const auto nRight = sIndex.FindOpening(nY, Side::RIGHT, nWidth, sTextArea);
         if (!nLeft && !nRight)
-            return {std::max(nY, SaturatingAdd(nLowestBottom, 1)), sTextArea};
+            return BelowAllZones(nY, sTextArea);
         nY = std::min(nLeft.value_or(INT32_MAX), nRight.value_or(INT32_MAX));
     }
 }
@@ -53,5 +53,5 @@ FloatZoneList::Row FloatZoneList::FindRow(Side eSide, int32_t nY, uint32_t nWidt
         return {nY, sRoom};
     if (const auto nOpening = sIndex.FindOpening(nY, eSide, nWidth, sTextArea))
         return {*nOpening, sIndex.GetRoomAt(*nOpening, sTextArea)};
-    return {std::max(nY, SaturatingAdd(nLowestBottom, 1)), sTextArea};
+    return BelowAllZones(nY, sTextArea);
 }

@@ -3,6 +3,7 @@
 #include "ArticleBase/Foundation/Geometry.h"
 #include "ArticleBase/Layout/RoomIndex.h"
 
+#include <algorithm>
 #include <cstdint>
 
 /// The areas that floating items take from a cell, and the room they leave for text. sTextArea
@@ -36,6 +37,10 @@ public:
 
 private:
     [[nodiscard]] Row FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea);
+    /// The first row at or below nY that no zone reaches, with all of the text area.
+    [[nodiscard]] Row BelowAllZones(int32_t nY, Room sTextArea) const {
+        return {std::max(nY, SaturatingAdd(nLowestBottom, 1)), sTextArea};
+    }
 
     RoomIndex sIndex;
     int32_t nLowestBottom = 0;

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -36,6 +40,75 @@ std::string MakeEveryLook(int nSize) {
 /// A rectangle in a form that the test's messages can show.
 std::array<LONG, 4> GetEdges(const RECT& sRect) {
     return {sRect.left, sRect.top, sRect.right, sRect.bottom};
+}
+
+/// The two shades of the paper in which tables draw their lines.
+constexpr COLORREF SLIGHT_SHADE = RGB(215, 210, 200);
+constexpr COLORREF STRONG_SHADE = RGB(175, 170, 160);
+
+bool IsTableLine(const Pixels& sPixels, POINT sPoint) {
+    const COLORREF nColor = sPixels.At(sPoint);
+    return nColor == SLIGHT_SHADE || nColor == STRONG_SHADE;
+}
+
+/// The stretches of table lines along a row or a column of pixels, each as its first and last
+/// position.
+std::vector<std::pair<LONG, LONG>> FindLineRuns(const Pixels& sPixels, POINT sFrom, POINT sStep,
+                                                LONG nCount) {
+    std::vector<std::pair<LONG, LONG>> asRuns;
+    bool bInRun = false;
+    for (LONG n = 0; n < nCount; ++n) {
+        const POINT sPoint{sFrom.x + n * sStep.x, sFrom.y + n * sStep.y};
+        const bool bLine = IsTableLine(sPixels, sPoint);
+        if (bLine && !bInRun)
+            asRuns.emplace_back(n, n);
+        if (bLine)
+            asRuns.back().second = n;
+        bInRun = bLine;
+    }
+    for (auto& [nFirst, nLast] : asRuns) {
+        nFirst = sStep.x != 0 ? sFrom.x + nFirst : sFrom.y + nFirst;
+        nLast = sStep.x != 0 ? sFrom.x + nLast : sFrom.y + nLast;
+    }
+    return asRuns;
+}
+
+/// The pixels of the ring round a rectangle, its right column and bottom row included, that are
+/// not drawn as a table's line.
+std::vector<POINT> FindGapsInRing(const Pixels& sPixels, const RECT& sRing) {
+    std::vector<POINT> asGaps;
+    const auto Check = [&](LONG nX, LONG nY) {
+        if (!IsTableLine(sPixels, {nX, nY}))
+            asGaps.push_back({nX, nY});
+    };
+    for (LONG nX = sRing.left; nX <= sRing.right; ++nX) {
+        Check(nX, sRing.top);
+        Check(nX, sRing.bottom);
+    }
+    for (LONG nY = sRing.top + 1; nY < sRing.bottom; ++nY) {
+        Check(sRing.left, nY);
+        Check(sRing.right, nY);
+    }
+    return asGaps;
+}
+
+/// The left column and the top row of all table lines within the part.
+POINT FindTopLeftLine(const Pixels& sPixels, const RECT& sPart) {
+    POINT sFound{sPart.right, sPart.bottom};
+    for (LONG nY = sPart.top; nY < sPart.bottom; ++nY) {
+        for (LONG nX = sPart.left; nX < sPart.right; ++nX) {
+            if (IsTableLine(sPixels, {nX, nY}))
+                sFound = {std::min(sFound.x, nX), std::min(sFound.y, nY)};
+        }
+    }
+    return sFound;
+}
+
+std::string Describe(const std::vector<POINT>& asPoints) {
+    std::string sText;
+    for (const POINT& sPoint : asPoints)
+        sText += " (" + std::to_string(sPoint.x) + ", " + std::to_string(sPoint.y) + ")";
+    return sText;
 }
 
 } // namespace
@@ -72,6 +145,58 @@ TEST(Colors, RulesHaveTheLineColorAndTableBordersShadesOfTheBackground) {
         TestHost sHost({.sStyleOptions = sCase.pszOptions});
         sHost.Open(sCase.pszMarkup);
         EXPECT_GT(sHost.GetPixels().Count(sCase.nExpected), 10U) << sCase.pszOptions;
+    }
+}
+
+// Each ring is found from its top and left lines, and must then be closed on all four sides.
+TEST(Tables, DrawEveryRingOfTheirBevelAndOfTheirCellsFramesWhole) {
+    const struct {
+        int nBorder;
+        std::string sSpacing;
+    } asCases[] = {{1, ""},
+                   {3, "CELLSPACING=4"},
+                   {2, "CELLSPACING=7"},
+                   {1, "CELLSPACING=9"},
+                   {5, "CELLSPACING=6"},
+                   {4, ""}};
+    TestHost sHost;
+    int32_t lUId = 0;
+    for (const auto& sCase : asCases) {
+        const int nBorder = sCase.nBorder;
+        const std::string sAttributes = "BORDER=" + std::to_string(nBorder) + " " + sCase.sSpacing;
+        SCOPED_TRACE(sAttributes);
+        sHost.Open("<TABLE " + sAttributes +
+                       "><TR><TD>one<TD>two<TD>three<TR><TD>four<TD COLSPAN=2>five<TR><TD "
+                       "COLSPAN=3>six</TABLE>",
+                   ++lUId);
+        const Pixels sPixels = sHost.GetPixels();
+        CRect sTable;
+        const CRect sSlight = sPixels.Find(SLIGHT_SHADE);
+        const CRect sStrong = sPixels.Find(STRONG_SHADE);
+        UnionRect(&sTable, &sSlight, &sStrong);
+        ASSERT_FALSE(IsRectEmpty(&sTable));
+
+        for (int nDepth = 0; nDepth < nBorder; ++nDepth) {
+            const RECT sRing{sTable.left + nDepth, sTable.top + nDepth, sTable.right - 1 - nDepth,
+                             sTable.bottom - 1 - nDepth};
+            EXPECT_EQ(Describe(FindGapsInRing(sPixels, sRing)), "") << "bevel " << nDepth;
+        }
+
+        const RECT sInside{sTable.left + nBorder, sTable.top + nBorder, sTable.right - nBorder,
+                           sTable.bottom - nBorder};
+        const POINT sFrames = FindTopLeftLine(sPixels, sInside);
+        const auto asRows = FindLineRuns(sPixels, sFrames, {0, 1}, sInside.bottom - sFrames.y);
+        ASSERT_EQ(asRows.size(), 3U);
+        const size_t anCellsInRow[] = {3, 2, 1};
+        for (size_t nRow = 0; nRow < asRows.size(); ++nRow) {
+            const auto [nTop, nBottom] = asRows[nRow];
+            const auto asCells =
+                FindLineRuns(sPixels, {sFrames.x, nTop}, {1, 0}, sInside.right - sFrames.x);
+            ASSERT_EQ(asCells.size(), anCellsInRow[nRow]) << "row " << nRow;
+            for (const auto& [nLeft, nRight] : asCells)
+                EXPECT_EQ(Describe(FindGapsInRing(sPixels, {nLeft, nTop, nRight, nBottom})), "")
+                    << "cell at " << nLeft << ", " << nTop;
+        }
     }
 }
 

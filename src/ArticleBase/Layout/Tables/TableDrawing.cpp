@@ -1,6 +1,7 @@
 #include "ArticleBase/Layout/Tables/Table.h"
 
 #include "ArticleBase/Display/DrawPass.h"
+#include "ArticleBase/Foundation/Saturate.h"
 
 #include <algorithm>
 
@@ -8,6 +9,12 @@ namespace {
 
 /// A border can be given any width, but only this much of it is drawn, line by line.
 constexpr int32_t MAX_BEVEL_WIDTH = 256;
+
+/// A line leaves out its end point. The right side of a ring runs down to this point, so that the
+/// ring's bottom-right corner is drawn as well.
+_POINT Below(_POINT sCorner) {
+    return {sCorner.X, SaturatingAdd(sCorner.Y, 1)};
+}
 
 } // namespace
 
@@ -50,9 +57,11 @@ void Table::DrawBorderEdge(const _POINT& sAt, Side eSide) const {
     for (int32_t nDepth = 0; nDepth < std::min(nBorder, MAX_BEVEL_WIDTH); ++nDepth) {
         const _POINT sNear = sAt + _POINT{nDepth, nDepth};
         const _POINT sFar = _POINT{sAll.right, sAll.bottom} - _POINT{nDepth, nDepth};
+        const _POINT sEnd{eSide == Side::LEFT ? sNear.X : sFar.X,
+                          eSide == Side::TOP ? sNear.Y : sFar.Y};
         psViewport->DrawLine(
             {eSide == Side::RIGHT ? sFar.X : sNear.X, eSide == Side::BOTTOM ? sFar.Y : sNear.Y},
-            {eSide == Side::LEFT ? sNear.X : sFar.X, eSide == Side::TOP ? sNear.Y : sFar.Y});
+            eSide == Side::RIGHT ? Below(sEnd) : sEnd);
     }
 }
 
@@ -83,7 +92,7 @@ void Table::DrawCellFrame(const RECTANGLE& sCell) const {
     psViewport->DrawLine(sNear, {sNear.X, sFar.Y});
     psViewport->DrawLine(sNear, {sFar.X, sNear.Y});
     psViewport->SetLineShade(Viewport::Shade::SLIGHT);
-    psViewport->DrawLine({sFar.X, sNear.Y}, sFar);
+    psViewport->DrawLine({sFar.X, sNear.Y}, Below(sFar));
     psViewport->DrawLine({sNear.X, sFar.Y}, sFar);
 }
 

@@ -18,12 +18,13 @@ ViewportRecord PaintPart(LaidOutTable& sPage, const RECTANGLE& sClip) {
 TEST(TableDrawing, RaisesTheTableAndSinksItsCells) {
     EXPECT_EQ(LaidOutTable("<TABLE><TR><TD>a</TABLE>").Paint().asLines.size(), 0U);
 
-    // The table is 32 by 40, and its cell 18 by 26 at (7, 7).
+    // The table is 32 by 40, and its cell 18 by 26 at (7, 7). A line leaves out its end point, so
+    // each ring's right side runs one row past its bottom.
     const std::vector<Line> asExpected{
         {{0, 0}, {0, 39}, SLIGHT},   {{1, 1}, {1, 38}, SLIGHT},   {{0, 0}, {31, 0}, SLIGHT},
-        {{1, 1}, {30, 1}, SLIGHT},   {{31, 0}, {31, 39}, STRONG}, {{30, 1}, {30, 38}, STRONG},
+        {{1, 1}, {30, 1}, SLIGHT},   {{31, 0}, {31, 40}, STRONG}, {{30, 1}, {30, 39}, STRONG},
         {{0, 39}, {31, 39}, STRONG}, {{1, 38}, {30, 38}, STRONG}, {{6, 6}, {6, 34}, STRONG},
-        {{6, 6}, {26, 6}, STRONG},   {{26, 6}, {26, 34}, SLIGHT}, {{6, 34}, {26, 34}, SLIGHT},
+        {{6, 6}, {26, 6}, STRONG},   {{26, 6}, {26, 35}, SLIGHT}, {{6, 34}, {26, 34}, SLIGHT},
     };
     EXPECT_EQ(LaidOutTable("<TABLE BORDER=2><TR><TD>a</TABLE>").Paint().asLines, asExpected);
 }

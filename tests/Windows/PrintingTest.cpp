@@ -275,6 +275,54 @@ TEST_F(PrintingWithMargins, IndentsGapsAndMarginsMeasureOnPaperWhatTheyMeasureOn
     EXPECT_NEAR(sCoarse.fRule, sFine.fRule, COARSE_DOT);
 }
 
+// However deep the quotes nest, the text and the outdent stand within a dot of where their lengths
+// on the screen put them.
+TEST_F(PrintingWithMargins, NestedIndentsKeepTheirScreenLengthOnPaper) {
+    constexpr int QUOTE_INDENT = 20;
+    constexpr int OUTDENT = 48;
+    constexpr int DEPTH = 7;
+    std::string sMarkup = "plain";
+    for (int nDepth = 1; nDepth <= DEPTH; ++nDepth)
+        sMarkup += "<BLOCKQUOTE>q" + std::to_string(nDepth) + "<HR>";
+    sMarkup += "<P><TXROUTDENT INDENT=" + std::to_string(OUTDENT) + ">";
+    for (int n = 1; n <= 40; ++n)
+        sMarkup += " o" + std::to_string(n);
+    sMarkup += "</TXROUTDENT>";
+    for (int nDepth = 1; nDepth <= DEPTH; ++nDepth)
+        sMarkup += "</BLOCKQUOTE>";
+    sHost.Open(sMarkup);
+    const HDC hScreen = GetDC(nullptr);
+    const double fScreenInch = GetDeviceCaps(hScreen, LOGPIXELSX);
+    ReleaseDC(nullptr, hScreen);
+    // An inch from the page's edge, and 6 inches wide.
+    SetAreas({{1, 1, 6, 8}});
+
+    for (const int nDotsPerInch : {300, 600}) {
+        SCOPED_TRACE(nDotsPerInch);
+        sPrinter.sPrinterName = "PostScript " + std::to_string(nDotsPerInch) + " dpi";
+        const auto asPages = sPrinter.Print();
+        ASSERT_EQ(asPages.size(), 1U);
+        const PrintedPage& sPage = asPages[0];
+        const double fDot = 1.0 / nDotsPerInch;
+        const PrintedWord sPlain = FindWord(sPage, "plain");
+        EXPECT_NEAR(sPlain.fLeft - 1, MARGIN / fScreenInch, fDot);
+
+        for (int nDepth = 1; nDepth <= DEPTH; ++nDepth) {
+            SCOPED_TRACE(nDepth);
+            const PrintedWord sQuoted = FindWord(sPage, "q" + std::to_string(nDepth));
+            EXPECT_NEAR(sQuoted.fLeft - sPlain.fLeft, nDepth * QUOTE_INDENT / fScreenInch, fDot);
+            EXPECT_NEAR(sQuoted.fLeft - 1, (MARGIN + nDepth * QUOTE_INDENT) / fScreenInch, fDot);
+        }
+
+        const PrintedWord sFirstOutdented = FindWord(sPage, "o1");
+        const PrintedWord sSecondOutdented = FindWordBelow(sPage, sFirstOutdented);
+        EXPECT_NEAR(sFirstOutdented.fLeft - sPlain.fLeft, DEPTH * QUOTE_INDENT / fScreenInch, fDot);
+        EXPECT_NEAR(sSecondOutdented.fLeft - sFirstOutdented.fLeft, OUTDENT / fScreenInch, fDot);
+        EXPECT_NEAR(sSecondOutdented.fLeft - 1,
+                    (MARGIN + DEPTH * QUOTE_INDENT + OUTDENT) / fScreenInch, fDot);
+    }
+}
+
 TEST_F(Printing, AfterwardsTheWindowShowsItsPlaceAndItsNewHighlights) {
     sHost.Open(MakeLines(60));
     sHost->AcceptArticleCommand(

@@ -6,6 +6,7 @@
 #include "ArticleBase/Layout/ListState.h"
 #include "ArticleBase/Layout/Pen.h"
 #include "ArticleBase/Layout/PendingLabelList.h"
+#include "ArticleBase/Layout/ScreenIndents.h"
 #include "ArticleBase/Layout/TextLine.h"
 
 #include <cstdint>
@@ -63,6 +64,7 @@ private:
     void ApplyIndentBody(const IndentBodyFormat& sFormat);
     void EndHeading();
     void MoveQuoteMargin(int32_t nDistance);
+    void SetScreenOutdent();
     void ApplyUnorderedList(const UnorderedListFormat& sFormat);
     void ApplyOrderedList(const OrderedListFormat& sFormat);
     void AddListMarker(const ListItemFormat& sFormat);
@@ -93,6 +95,7 @@ private:
     LayoutText sLayoutText;
     Pen sPen;
     ListState sList;
+    ScreenIndents sIndents;
 
     ArtPtr<TextLine> psLine;
     Align eAlignment;

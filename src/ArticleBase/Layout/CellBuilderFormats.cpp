@@ -11,8 +11,6 @@
 
 namespace {
 
-// In pixels of the screen, as are the indents that the markup gives.
-constexpr int32_t QUOTE_INDENT = 20;
 constexpr int64_t DEFAULT_BODY_INDENT_IN_CHARS = 8;
 
 } // namespace
@@ -44,10 +42,10 @@ void CellBuilder::ApplyFormat(const FormatItem& sFormat) {
         EndHeading();
         break;
     case FormatKind::BLOCKQUOTE_START:
-        MoveQuoteMargin(sCell.GetViewport()->ScaleX(QUOTE_INDENT));
+        MoveQuoteMargin(sIndents.OpenQuote(*sCell.GetViewport()));
         break;
     case FormatKind::BLOCKQUOTE_END: {
-        const int32_t nIndent = sCell.GetViewport()->ScaleX(QUOTE_INDENT);
+        const int32_t nIndent = sIndents.CloseQuote(*sCell.GetViewport());
         MoveQuoteMargin(sPen.GetLeftMargin() >= nIndent ? -nIndent : 0);
         break;
     }
@@ -88,11 +86,12 @@ void CellBuilder::AddParagraphGap() {
 }
 
 void CellBuilder::ApplyIndentBody(const IndentBodyFormat& sFormat) {
+    const bool bInScreenPixels = sFormat.IsStart() && sFormat.GetAmount() != 0;
+    sIndents.SetOutdent(bInScreenPixels ? std::optional(sFormat.GetAmount()) : std::nullopt);
     if (!sFormat.IsStart()) {
         sPen.SetBodyIndent(std::nullopt);
-    } else if (sFormat.GetAmount() != 0) {
-        const int32_t nIndent = sCell.GetViewport()->ScaleX(Saturate<int32_t>(sFormat.GetAmount()));
-        sPen.SetBodyIndent(Saturate<uint32_t>(nIndent));
+    } else if (bInScreenPixels) {
+        SetScreenOutdent();
     } else {
         const StyleSheet& sSheet = *sCell.GetViewport()->GetStyleSheet();
         const int nOption = sSheet.GetIntOptionValue("IndentBodyIndentWidthChars", 0);
@@ -111,8 +110,15 @@ void CellBuilder::EndHeading() {
 
 void CellBuilder::MoveQuoteMargin(int32_t nDistance) {
     sPen.MoveLeftMargin(nDistance);
+    SetScreenOutdent();
     AddParagraphGap();
     eAlignment = Align::LEFT;
+}
+
+/// Its length on the surface depends on how far the quotes reach.
+void CellBuilder::SetScreenOutdent() {
+    if (const std::optional<uint32_t> nOutdent = sIndents.GetOutdent(*sCell.GetViewport()))
+        sPen.SetBodyIndent(nOutdent);
 }
 
 void CellBuilder::ApplyUnorderedList(const UnorderedListFormat& sFormat) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -94,7 +95,9 @@ class PrintingWithMargins : public Printing {
 protected:
     static constexpr int MARGIN = 24;
 
-    PrintingWithMargins() : Printing("Margin=" + std::to_string(MARGIN) + '\n' + SMALL_PAGE) {}
+    PrintingWithMargins()
+        : Printing("Margin=" + std::to_string(MARGIN) + "\nRightMargin=" + std::to_string(MARGIN) +
+                   '\n' + SMALL_PAGE) {}
 };
 
 } // namespace
@@ -275,8 +278,8 @@ TEST_F(PrintingWithMargins, IndentsGapsAndMarginsMeasureOnPaperWhatTheyMeasureOn
     EXPECT_NEAR(sCoarse.fRule, sFine.fRule, COARSE_DOT);
 }
 
-// However deep the quotes nest, the text and the outdent stand within a dot of where their lengths
-// on the screen put them.
+// However deep the quotes nest, the text, the rules and the outdent stand within a dot of where
+// their lengths on the screen put them, and a rule spans the dots of its line: no more, no fewer.
 TEST_F(PrintingWithMargins, NestedIndentsKeepTheirScreenLengthOnPaper) {
     constexpr int QUOTE_INDENT = 20;
     constexpr int OUTDENT = 48;
@@ -300,18 +303,37 @@ TEST_F(PrintingWithMargins, NestedIndentsKeepTheirScreenLengthOnPaper) {
     for (const int nDotsPerInch : {300, 600}) {
         SCOPED_TRACE(nDotsPerInch);
         sPrinter.sPrinterName = "PostScript " + std::to_string(nDotsPerInch) + " dpi";
+        sPrinter.nDotsPerInch = nDotsPerInch;
         const auto asPages = sPrinter.Print();
         ASSERT_EQ(asPages.size(), 1U);
         const PrintedPage& sPage = asPages[0];
         const double fDot = 1.0 / nDotsPerInch;
+        const auto ToDots = [&](double fInches) {
+            return int(std::lround(fInches * nDotsPerInch));
+        };
         const PrintedWord sPlain = FindWord(sPage, "plain");
         EXPECT_NEAR(sPlain.fLeft - 1, MARGIN / fScreenInch, fDot);
+        // The margin is a whole number of dots at both resolutions.
+        const int nLineEnd = ToDots(7 - MARGIN / fScreenInch);
 
         for (int nDepth = 1; nDepth <= DEPTH; ++nDepth) {
             SCOPED_TRACE(nDepth);
             const PrintedWord sQuoted = FindWord(sPage, "q" + std::to_string(nDepth));
+            const PrintedWord sNext =
+                FindWord(sPage, nDepth < DEPTH ? "q" + std::to_string(nDepth + 1) : "o1");
             EXPECT_NEAR(sQuoted.fLeft - sPlain.fLeft, nDepth * QUOTE_INDENT / fScreenInch, fDot);
             EXPECT_NEAR(sQuoted.fLeft - 1, (MARGIN + nDepth * QUOTE_INDENT) / fScreenInch, fDot);
+
+            // The rule is all that is marked between the two words over more than an inch.
+            CRect sRule;
+            for (int nY = ToDots(sQuoted.fTop); nY < ToDots(sNext.fTop); ++nY) {
+                const CRect sRow = sPage.FindMarks({0, nY, sPage.nWidth, nY + 1});
+                if (sRow.Width() > nDotsPerInch)
+                    UnionRect(&sRule, &sRule, &sRow);
+            }
+            EXPECT_EQ(sRule.left, ToDots(sQuoted.fLeft));
+            EXPECT_EQ(sRule.right, nLineEnd);
+            EXPECT_EQ(sRule.Height(), 1);
         }
 
         const PrintedWord sFirstOutdented = FindWord(sPage, "o1");

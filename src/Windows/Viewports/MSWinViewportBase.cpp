@@ -3,6 +3,7 @@
 #include "ArticleBase/Display/TextItem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -22,6 +23,15 @@ void FillBorder(HDC hDC, const RECT& sOuter, int32_t nThickness, HBRUSH hBrush) 
                             {lRight - lAcross, lTop, lRight, lBottom}};
     for (const RECT& sSide : asSides)
         FillRect(hDC, &sSide, hBrush);
+}
+
+/// The first and the last position that a line covers along one axis: it leaves out its end.
+std::pair<int32_t, int32_t> GetCoveredSpan(int32_t nFrom, int32_t nTo) {
+    if (nTo > nFrom)
+        return {nFrom, nTo - 1};
+    if (nTo < nFrom)
+        return {nTo + 1, nFrom};
+    return {nFrom, nFrom};
 }
 
 } // namespace
@@ -62,13 +72,28 @@ void MSWinViewportBase::OutputText(const TextItem& sItem, std::string_view sChar
 
 void MSWinViewportBase::SetLineShade(Shade eShade) {
     sColors.sLine = sColors.GetBackgroundShade(eShade);
+    sLineBrush = {};
     sLinePen = {};
 }
 
+// A printer strokes the line of a pen round its middle, half a dot past both ends and across two
+// rows, where the screen draws whole pixels. Filled, the pixels that the screen draws for a line
+// across or down are the same dots on paper.
 void MSWinViewportBase::DrawLine(const _POINT& sFrom, const _POINT& sTo) {
+    if (sFrom == sTo)
+        return;
+    if (sFrom.X == sTo.X || sFrom.Y == sTo.Y) {
+        if (!sLineBrush)
+            sLineBrush.Attach(CreateSolidBrush(sColors.sLine.nValue));
+        const auto [nLeft, nRight] = GetCoveredSpan(sFrom.X, sTo.X);
+        const auto [nTop, nBottom] = GetCoveredSpan(sFrom.Y, sTo.Y);
+        const RECT sPixels = ToDevice(RECTANGLE(nLeft, nTop, nRight, nBottom));
+        FillRect(DrawingDC(*this), &sPixels, sLineBrush);
+        return;
+    }
+
     if (!sLinePen)
         sLinePen.Attach(CreatePen(PS_SOLID, 1, sColors.sLine.nValue));
-
     const DrawingDC sDC(*this);
     const POINT sStart = ToDevice(sFrom);
     const POINT sEnd = ToDevice(sTo);

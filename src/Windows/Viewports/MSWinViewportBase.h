@@ -102,5 +102,7 @@ private:
 
     MSWinFontArray* psFonts = nullptr;
     ViewportColors sColors;
-    CPen sLinePen; ///< Null until a line is drawn in the current line colour.
+    // Each is null until a line that needs it is drawn in the current line colour.
+    CBrush sLineBrush; ///< For lines across or down.
+    CPen sLinePen;     ///< For slanting lines.
 };

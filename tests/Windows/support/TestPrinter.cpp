@@ -94,15 +94,23 @@ std::vector<PrintedPage> ReadPages(const TempDir& sFolder) {
 } // namespace
 
 CRect PrintedPage::FindInk(const CRect& sPart) const {
-    CRect sInk;
+    return FindDarkerThan(sPart, 160);
+}
+
+CRect PrintedPage::FindMarks(const CRect& sPart) const {
+    return FindDarkerThan(sPart, 255);
+}
+
+CRect PrintedPage::FindDarkerThan(const CRect& sPart, unsigned char nGray) const {
+    CRect sFound;
     for (int nY = sPart.top; nY < sPart.bottom; ++nY) {
         for (int nX = sPart.left; nX < sPart.right; ++nX) {
             const CRect sDot(nX, nY, nX + 1, nY + 1);
-            if (static_cast<unsigned char>(sGrays.at(nY * nWidth + nX)) < 160)
-                UnionRect(&sInk, &sInk, &sDot);
+            if (static_cast<unsigned char>(sGrays.at(nY * nWidth + nX)) < nGray)
+                UnionRect(&sFound, &sFound, &sDot);
         }
     }
-    return sInk;
+    return sFound;
 }
 
 TestPrinter::TestPrinter(TestHost& _sHost)

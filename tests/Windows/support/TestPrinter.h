@@ -20,11 +20,16 @@ struct PrintedPage {
 
     /// The smallest rectangle around the ink in a part of the page; empty when that is blank.
     [[nodiscard]] CRect FindInk(const CRect& sPart) const;
+    /// The same for every dot that is not white, the faintest edge of a shape included.
+    [[nodiscard]] CRect FindMarks(const CRect& sPart) const;
 
     std::vector<std::string> asWords;       ///< In the order in which they were drawn.
     std::vector<PrintedWord> asPlacedWords; ///< The same, with their places.
     int nWidth = 0;
     std::string sGrays; ///< A byte to a dot, row by row.
+
+private:
+    [[nodiscard]] CRect FindDarkerThan(const CRect& sPart, unsigned char nGray) const;
 };
 
 /// Prints on the PostScript printers of the Wine prefix, and answers the real print dialog as a

@@ -93,7 +93,8 @@ protected:
 
 class PrintingWithMargins : public Printing {
 protected:
-    static constexpr int MARGIN = 24;
+    /// Not a whole number of dots at 300 or 600 dots to the inch.
+    static constexpr int MARGIN = 7;
 
     PrintingWithMargins()
         : Printing("Margin=" + std::to_string(MARGIN) + "\nRightMargin=" + std::to_string(MARGIN) +
@@ -313,8 +314,7 @@ TEST_F(PrintingWithMargins, NestedIndentsKeepTheirScreenLengthOnPaper) {
         };
         const PrintedWord sPlain = FindWord(sPage, "plain");
         EXPECT_NEAR(sPlain.fLeft - 1, MARGIN / fScreenInch, fDot);
-        // The margin is a whole number of dots at both resolutions.
-        const int nLineEnd = ToDots(7 - MARGIN / fScreenInch);
+        const int nLineEnd = 7 * nDotsPerInch - int(MARGIN * nDotsPerInch / fScreenInch);
 
         for (int nDepth = 1; nDepth <= DEPTH; ++nDepth) {
             SCOPED_TRACE(nDepth);

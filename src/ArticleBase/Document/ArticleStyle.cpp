@@ -37,7 +37,8 @@ CellMargins LoadMargins(const StyleSheet& sSheet, bool bCaption, const Viewport&
     const uint16_t nRight = bCaption ? ReadMargin(sSheet, "RightCaptionMargin", nLeft)
                                      : ReadMargin(sSheet, "RightMargin", 0);
     // The sheet gives them in pixels of the screen.
-    const CellMargins sMargins{.nLeft = sSurface.ScaleX(nLeft), .nRight = sSurface.ScaleX(nRight)};
+    const CellMargins sMargins{
+        .nLeft = sSurface.ScaleX(nLeft), .nRight = sSurface.ScaleX(nRight), .nScreenLeft = nLeft};
     if (nViewWidth < 2 * (int64_t{sMargins.nLeft} + sMargins.nRight))
         return {};
     return sMargins;

@@ -39,7 +39,7 @@ int64_t GetAlignmentShift(Align eAlignment, int64_t nSpareWidth) {
 
 CellBuilder::CellBuilder(AvCell& _sCell, ConverterBase& _sConverter, Align _eAlignment)
     : sCell(_sCell), sConverter(_sConverter), sLayoutText(_sConverter, *_sCell.GetViewport()),
-      sPen(MakePen(_sCell)), eAlignment(_eAlignment),
+      sPen(MakePen(_sCell)), sIndents(_sCell.GetMargins().nScreenLeft), eAlignment(_eAlignment),
       psInjectedLinks(_sConverter.GetInjectedLinks()) {
     sCell.SetContentHeight(sPen.GetPosition().Y);
     sConverter.SetWidth(sPen.GetLineWidth());

@@ -16,7 +16,7 @@ int32_t ScaleStep(const Viewport& sSurface, int32_t nFrom, int64_t nStep) {
 } // namespace
 
 int32_t ScreenIndents::OpenQuote(const Viewport& sSurface) {
-    const int32_t nStep = ScaleStep(sSurface, nQuotes, QUOTE_INDENT);
+    const int32_t nStep = ScaleStep(sSurface, SaturatingAdd(nMargin, nQuotes), QUOTE_INDENT);
     nQuotes = SaturatingAdd(nQuotes, QUOTE_INDENT);
     return nStep;
 }
@@ -25,11 +25,11 @@ int32_t ScreenIndents::CloseQuote(const Viewport& sSurface) {
     if (nQuotes < QUOTE_INDENT)
         return sSurface.ScaleX(QUOTE_INDENT);
     nQuotes -= QUOTE_INDENT;
-    return ScaleStep(sSurface, nQuotes, QUOTE_INDENT);
+    return ScaleStep(sSurface, SaturatingAdd(nMargin, nQuotes), QUOTE_INDENT);
 }
 
 std::optional<uint32_t> ScreenIndents::GetOutdent(const Viewport& sSurface) const {
     if (!nOutdent)
         return std::nullopt;
-    return Saturate<uint32_t>(ScaleStep(sSurface, nQuotes, *nOutdent));
+    return Saturate<uint32_t>(ScaleStep(sSurface, SaturatingAdd(nMargin, nQuotes), *nOutdent));
 }

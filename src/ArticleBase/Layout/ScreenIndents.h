@@ -11,6 +11,9 @@ class Viewport;
 /// its own however deep the quotes nest.
 class ScreenIndents {
 public:
+    /// The indents begin at a margin of that many pixels of the screen.
+    explicit ScreenIndents(int32_t _nMargin) : nMargin(_nMargin) {}
+
     /// How far the margin moves for a quote that opens, in pixels of the surface.
     [[nodiscard]] int32_t OpenQuote(const Viewport& sSurface);
     /// How far the margin moves back for a quote that ends: the innermost quote's own step, or one
@@ -23,6 +26,8 @@ public:
     [[nodiscard]] std::optional<uint32_t> GetOutdent(const Viewport& sSurface) const;
 
 private:
+    /// In pixels of the screen.
+    int32_t nMargin;
     /// How far the open quotes reach together, in pixels of the screen.
     int32_t nQuotes = 0;
     std::optional<uint32_t> nOutdent;

@@ -13,7 +13,7 @@ TableCell::TableCell(Viewport* _psViewport, bool _bHeader, TableWidth _sWidth, A
 
 void TableCell::SetCellPadding(int32_t nPadding) {
     const auto nMargin = std::max(nPadding, 0);
-    SetMargins({nMargin, nMargin, nMargin, nMargin});
+    SetMargins({.nLeft = nMargin, .nTop = nMargin, .nRight = nMargin, .nBottom = nMargin});
 }
 
 int32_t TableCell::GetCellPadding() const {

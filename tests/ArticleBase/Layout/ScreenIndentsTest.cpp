@@ -26,7 +26,7 @@ private:
 
 // Measured from the page's edge, through the margin on which they stand.
 TEST(ScreenIndents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToTheirMargin) {
-    for (const int nScreenMargin : {0, 7, 10})
+    for (const int nScreenMargin : {0, 7, 10}) {
         for (const double fDotsPerPixel : {1.0, 300.0 / 96, 600.0 / 96, 360.0 / 96, 203.0 / 96}) {
             SCOPED_TRACE(fDotsPerPixel);
             SCOPED_TRACE(nScreenMargin);
@@ -58,4 +58,5 @@ TEST(ScreenIndents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToThei
             sIndents.SetOutdent(std::nullopt);
             EXPECT_EQ(sIndents.GetOutdent(sPaper), std::nullopt);
         }
+    }
 }

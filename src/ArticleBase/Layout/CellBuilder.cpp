@@ -140,6 +140,8 @@ void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
         NewLine();
 
     const uint32_t nWidth = sItem.psItem->GetWidth();
+    // Only a float can take room from the rows that a taller item adds, and only there is its
+    // height worth asking for.
     if (sPen.IsBesideFloats()) {
         if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
             sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth),
@@ -195,8 +197,10 @@ void CellBuilder::WrapLine() {
     CloseLine();
     psLine = ArtNew<TextLine>(sCell.GetViewport());
     uint32_t nHeight = sPen.GetCheckedHeight();
-    for (const LabelledItem& sItem : asSavedRun)
-        nHeight = std::max(nHeight, sItem.psItem->GetHeight());
+    if (sPen.IsBesideFloats()) {
+        for (const LabelledItem& sItem : asSavedRun)
+            nHeight = std::max(nHeight, sItem.psItem->GetHeight());
+    }
     sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
     FlushSavedRun();
 }
@@ -218,21 +222,34 @@ void CellBuilder::CloseLine() {
     uint32_t nHeight = 0;
     if (psLine)
         sPen.SetParagraphStart(false);
+    const uint32_t nMarkerHeight = sMarker.psBullet ? sMarker.psBullet->GetHeight() : 0;
     if (!IsLineEmpty()) {
         psLine->FinishLine();
         nHeight = psLine->GetHeight();
         // Only now is it known how tall the line is, and so which floats it could meet.
-        if (sPen.IsBesideFloats())
-            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()), nHeight);
+        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()),
+                           std::max(nHeight, nMarkerHeight));
+        PlaceListMarker();
         _POINT sAt = sPen.GetPosition();
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);
+    } else if (sMarker.psBullet) {
+        sPen.KeepLineClear(0, nMarkerHeight);
+        PlaceListMarker();
     }
     psLine = nullptr;
     bLastWasSpace = false;
     sPen.AdvanceLine(nHeight);
     PlaceLineStartLabels();
     PlacePendingFloats();
+}
+
+void CellBuilder::PlaceListMarker() {
+    if (!sMarker.psBullet)
+        return;
+    _POINT sAt = sPen.GetPosition();
+    sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
+    sCell.AddItem(std::move(sMarker.psBullet), sAt);
 }
 
 int64_t CellBuilder::GetRemainingWidth() const {

@@ -52,6 +52,7 @@ private:
     void NewLine();
     void EndLine();
     void CloseLine();
+    void PlaceListMarker();
     [[nodiscard]] bool IsLineEmpty() const { return !psLine || psLine->IsEmpty(); }
     [[nodiscard]] int64_t GetRemainingWidth() const;
 
@@ -95,6 +96,8 @@ private:
     ListState sList;
 
     ArtPtr<TextLine> psLine;
+    /// The marker of the list item whose first line is being filled.
+    ListState::Marker sMarker;
     Align eAlignment;
     bool bLastWasSpace = false;
     bool bHeadingBreak = true;

@@ -14,19 +14,23 @@ class PlainZones {
 public:
     void Add(Side eSide, const RECTANGLE& sRect) { asZones.push_back({eSide, sRect}); }
 
-    [[nodiscard]] _POINT FindPlace(Side eSide, int32_t nFrom, int32_t nWidth, Room sArea) const {
+    /// The rows tried are the first one and every row in which a zone of either side has ended.
+    [[nodiscard]] _POINT FindPlace(Side eSide, int32_t nFrom, ItemSize sSize, Room sArea) const {
+        const auto nWidth = static_cast<int32_t>(sSize.cx);
+        const auto nHeight = static_cast<int32_t>(std::max(sSize.cy, 1U));
         std::vector<int32_t> anRows{nFrom};
         int32_t nBelowAll = std::max(nFrom, 1);
         for (const Zone& sZone : asZones) {
             nBelowAll = std::max(nBelowAll, sZone.sRect.bottom + 1);
-            if (sZone.eSide == eSide && sZone.sRect.bottom >= nFrom)
+            if (sZone.sRect.bottom >= nFrom)
                 anRows.push_back(sZone.sRect.bottom + 1);
         }
         std::ranges::sort(anRows);
-        const auto pnRow = std::ranges::find_if(
-            anRows, [&](int32_t nY) { return nWidth < GetRoomAt(nY, sArea).GetWidth(); });
+        const auto pnRow = std::ranges::find_if(anRows, [&](int32_t nY) {
+            return nWidth < GetRoomOver(nY, nHeight, sArea).GetWidth();
+        });
         const int32_t nY = pnRow != anRows.end() ? *pnRow : nBelowAll;
-        const Room sRoom = GetRoomAt(nY, sArea);
+        const Room sRoom = GetRoomOver(nY, nHeight, sArea);
         return {eSide == Side::LEFT ? sRoom.nLeft : std::max(sArea.nLeft, sRoom.nRight - nWidth),
                 nY};
     }
@@ -37,9 +41,9 @@ private:
         RECTANGLE sRect;
     };
 
-    [[nodiscard]] Room GetRoomAt(int32_t nY, Room sRoom) const {
+    [[nodiscard]] Room GetRoomOver(int32_t nTop, int32_t nHeight, Room sRoom) const {
         for (const auto& [eSide, sRect] : asZones) {
-            if (nY < sRect.top || nY > sRect.bottom)
+            if (sRect.bottom < sRect.top || nTop + nHeight <= sRect.top || nTop > sRect.bottom)
                 continue;
             if (eSide == Side::LEFT)
                 sRoom.nLeft = std::max(sRoom.nLeft, sRect.right + 1);
@@ -56,11 +60,11 @@ private:
 
 TEST(FloatZoneList, WithoutZonesPlacesAtTheMargins) {
     FloatZoneList sZones(TEXT_AREA.nRight);
-    EXPECT_EQ(sZones.FindPlaceLeft(0, 589, TEXT_AREA), (_POINT{10, 0}));
-    EXPECT_EQ(sZones.FindPlaceLeft(0, 590, TEXT_AREA), (_POINT{10, 1}));
-    EXPECT_EQ(sZones.FindPlaceLeft(7, 590, TEXT_AREA), (_POINT{10, 7}));
-    EXPECT_EQ(sZones.FindPlaceRight(0, 50, TEXT_AREA), (_POINT{550, 0}));
-    EXPECT_EQ(sZones.FindPlaceRight(7, 600, TEXT_AREA), (_POINT{10, 7}));
+    EXPECT_EQ(sZones.FindPlaceLeft(0, {589, 9}, TEXT_AREA), (_POINT{10, 0}));
+    EXPECT_EQ(sZones.FindPlaceLeft(0, {590, 9}, TEXT_AREA), (_POINT{10, 1}));
+    EXPECT_EQ(sZones.FindPlaceLeft(7, {590, 9}, TEXT_AREA), (_POINT{10, 7}));
+    EXPECT_EQ(sZones.FindPlaceRight(0, {50, 9}, TEXT_AREA), (_POINT{550, 0}));
+    EXPECT_EQ(sZones.FindPlaceRight(7, {600, 9}, TEXT_AREA), (_POINT{10, 7}));
 }
 
 TEST(FloatZoneList, AWidthNeedsMoreThanItselfBesideAZone) {
@@ -68,8 +72,8 @@ TEST(FloatZoneList, AWidthNeedsMoreThanItselfBesideAZone) {
     sZones.AddZone(Side::LEFT, RECTANGLE({10, 0}, {100, 100}));
     sZones.RemoveAllZonesAbove(99);
 
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 489, TEXT_AREA), (_POINT{110, 99}));
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 490, TEXT_AREA), (_POINT{10, 100}));
+    EXPECT_EQ(sZones.FindPlaceLeft(99, {489, 1}, TEXT_AREA), (_POINT{110, 99}));
+    EXPECT_EQ(sZones.FindPlaceLeft(99, {490, 1}, TEXT_AREA), (_POINT{10, 100}));
 }
 
 TEST(FloatZoneList, AgreesWithALookAtEveryZone) {
@@ -84,9 +88,9 @@ TEST(FloatZoneList, AgreesWithALookAtEveryZone) {
             const Room sArea{static_cast<int32_t>(Below(60)), TEXT_AREA.nRight};
             const Side eSide = Below(2) == 0 ? Side::LEFT : Side::RIGHT;
             const ItemSize sSize{Below(Below(8) == 0 ? 700 : 200), Below(150)};
-            const _POINT sAt = eSide == Side::LEFT ? sZones.FindPlaceLeft(nPenY, sSize.cx, sArea)
-                                                   : sZones.FindPlaceRight(nPenY, sSize.cx, sArea);
-            ASSERT_EQ(sAt, sExpected.FindPlace(eSide, nPenY, static_cast<int32_t>(sSize.cx), sArea))
+            const _POINT sAt = eSide == Side::LEFT ? sZones.FindPlaceLeft(nPenY, sSize, sArea)
+                                                   : sZones.FindPlaceRight(nPenY, sSize, sArea);
+            ASSERT_EQ(sAt, sExpected.FindPlace(eSide, nPenY, sSize, sArea))
                 << "round " << nRound << ", float " << nFloat;
 
             sZones.AddZone(eSide, {sAt, sSize});

@@ -140,8 +140,8 @@ void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
         NewLine();
 
     const uint32_t nWidth = sItem.psItem->GetWidth();
-    // Only a float can take room from the rows that a taller item adds, and only there is its
-    // height worth asking for.
+    // Only a float can take room from the rows that a taller line adds, so only beside one is a
+    // line's height worth asking for. An item too wide for the room has to move in any case.
     if (sPen.IsBesideFloats()) {
         if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
             sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth),
@@ -196,12 +196,12 @@ void CellBuilder::AddToLine(LabelledItem&& sItem) {
 void CellBuilder::WrapLine() {
     CloseLine();
     psLine = ArtNew<TextLine>(sCell.GetViewport());
-    uint32_t nHeight = sPen.GetCheckedHeight();
     if (sPen.IsBesideFloats()) {
+        uint32_t nHeight = std::max(sPen.GetCheckedHeight(), GetMarkerHeight());
         for (const LabelledItem& sItem : asSavedRun)
             nHeight = std::max(nHeight, sItem.psItem->GetHeight());
+        sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
     }
-    sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
     FlushSavedRun();
 }
 
@@ -222,19 +222,21 @@ void CellBuilder::CloseLine() {
     uint32_t nHeight = 0;
     if (psLine)
         sPen.SetParagraphStart(false);
-    const uint32_t nMarkerHeight = sMarker.psBullet ? sMarker.psBullet->GetHeight() : 0;
     if (!IsLineEmpty()) {
         psLine->FinishLine();
         nHeight = psLine->GetHeight();
         // Only now is it known how tall the line is, and so which floats it could meet.
-        sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()),
-                           std::max(nHeight, nMarkerHeight));
-        PlaceListMarker();
+        if (sPen.IsBesideFloats())
+            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()),
+                               std::max(nHeight, GetMarkerHeight()));
+        if (sMarker.psBullet)
+            PlaceListMarker();
         _POINT sAt = sPen.GetPosition();
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);
     } else if (sMarker.psBullet) {
-        sPen.KeepLineClear(0, nMarkerHeight);
+        if (sPen.IsBesideFloats())
+            sPen.KeepLineClear(0, GetMarkerHeight());
         PlaceListMarker();
     }
     psLine = nullptr;
@@ -244,9 +246,11 @@ void CellBuilder::CloseLine() {
     PlacePendingFloats();
 }
 
+uint32_t CellBuilder::GetMarkerHeight() const {
+    return sMarker.psBullet ? sMarker.psBullet->GetHeight() : 0;
+}
+
 void CellBuilder::PlaceListMarker() {
-    if (!sMarker.psBullet)
-        return;
     _POINT sAt = sPen.GetPosition();
     sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
     sCell.AddItem(std::move(sMarker.psBullet), sAt);

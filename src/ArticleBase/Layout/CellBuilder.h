@@ -52,6 +52,7 @@ private:
     void NewLine();
     void EndLine();
     void CloseLine();
+    [[nodiscard]] uint32_t GetMarkerHeight() const;
     void PlaceListMarker();
     [[nodiscard]] bool IsLineEmpty() const { return !psLine || psLine->IsEmpty(); }
     [[nodiscard]] int64_t GetRemainingWidth() const;

@@ -20,15 +20,9 @@ void Pen::MoveListMargin(int64_t nDistance) {
                              sTextArea.nLeft);
 }
 
-void Pen::AdvanceLine(uint32_t nHeight) {
+void Pen::FindLineBesideFloats(int32_t nY) {
     const Flow sFlow = GetFlow();
-    const FloatZoneList::Row sPlace =
-        FindPlace(SaturatingAdd(sPosition.Y, nHeight), 1, nUsualLineHeight, sFlow);
-    sPosition.Y = sPlace.nY;
-    nCheckedHeight = nUsualLineHeight;
-    TakeRoom(sPlace, sFlow);
-    if (!bParagraphStart)
-        IndentBody();
+    TakeRoom(FindPlace(nY, 1, nUsualLineHeight, sFlow), sFlow);
     sFloatZones.RemoveAllZonesAbove(sPosition.Y);
 }
 
@@ -36,10 +30,8 @@ void Pen::AdvanceLine(uint32_t nHeight) {
 // keeps it, and may reach past the right margin as it always has.
 void Pen::MoveDownToFit(ItemSize sSize) {
     const Flow sFlow = GetFlow();
-    const FloatZoneList::Row sPlace = FindPlace(sPosition.Y, sSize.cx, sSize.cy, sFlow);
-    sPosition.Y = sPlace.nY;
+    TakeRoom(FindPlace(sPosition.Y, sSize.cx, sSize.cy, sFlow), sFlow);
     nCheckedHeight = std::max(sSize.cy, 1U);
-    TakeRoom(sPlace, sFlow);
     if (!bParagraphStart)
         IndentBody(IsBesideFloats() ? sSize.cx : 0);
 }
@@ -47,22 +39,22 @@ void Pen::MoveDownToFit(ItemSize sSize) {
 // A change of margin does not move the line in hand, only floats do: the line is checked against
 // the area that it was given. A line that has to move keeps its indent, as it has been filled for
 // it.
-void Pen::KeepLineClear(uint32_t nWidth, uint32_t nHeight) {
+void Pen::MakeLineRoom(uint32_t nWidth, uint32_t nHeight) {
     nHeight = std::max(nHeight, nCheckedHeight);
-    if (nWidth <= nLineWidth) {
-        if (nHeight == nCheckedHeight)
-            return;
-        if (!IsBesideFloats() || GetRoomOver(nHeight, sLineFlow) == sLineRoom) {
-            nCheckedHeight = nHeight;
-            return;
-        }
+    // Where no float is left, the line was given its room without noting it down.
+    if (!IsBesideFloats()) {
+        sLineRoom = {SaturatingSubtract(sPosition.X, nLineIndent),
+                     SaturatingAdd(sPosition.X, nLineWidth)};
+        sLineFlow = {sLineRoom};
     }
-    const FloatZoneList::Row sPlace =
-        FindPlace(sPosition.Y, int64_t{nWidth} + nLineIndent, nHeight, sLineFlow);
-    sPosition.Y = sPlace.nY;
-    nCheckedHeight = nHeight;
+    if (nWidth <= nLineWidth &&
+        (!IsBesideFloats() || GetRoomOver(nHeight, sLineFlow) == sLineRoom)) {
+        nCheckedHeight = nHeight;
+        return;
+    }
     const uint32_t nIndent = nLineIndent;
-    TakeRoom(sPlace, sLineFlow);
+    TakeRoom(FindPlace(sPosition.Y, int64_t{nWidth} + nLineIndent, nHeight, sLineFlow), sLineFlow);
+    nCheckedHeight = nHeight;
     nLineIndent = nIndent;
     sPosition.X = SaturatingAdd(sPosition.X, nLineIndent);
     nLineWidth = Saturate<uint32_t>(int64_t{nLineWidth} - nLineIndent);
@@ -103,6 +95,7 @@ FloatZoneList::Row Pen::FindPlace(int32_t nY, int64_t nWidth, uint32_t nHeight, 
 }
 
 void Pen::TakeRoom(const FloatZoneList::Row& sPlace, const Flow& sFlow) {
+    sPosition.Y = sPlace.nY;
     sLineRoom = sPlace.sRoom;
     sLineFlow = sFlow;
     sPosition.X = sLineRoom.nLeft;

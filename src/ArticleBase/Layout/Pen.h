@@ -34,7 +34,23 @@ public:
     void SetParagraphStart(bool bStart) { bParagraphStart = bStart; }
 
     /// Moves down by nHeight, and on to the first place where a line has any room.
-    void AdvanceLine(uint32_t nHeight = 0);
+    ///
+    /// Most text has no float beside it, and every line comes here: that case takes the shortest
+    /// way. The room that a line was given is only asked for beside floats, and a float that is
+    /// added advances the line again.
+    void AdvanceLine(uint32_t nHeight = 0) {
+        const int32_t nY = SaturatingAdd(sPosition.Y, nHeight);
+        if (IsBesideFloats() || sTextArea.GetWidth() <= 1) {
+            FindLineBesideFloats(nY);
+        } else {
+            sPosition = {sTextArea.nLeft, nY};
+            nLineWidth = static_cast<uint32_t>(sTextArea.GetWidth());
+            nLineIndent = 0;
+        }
+        nCheckedHeight = nUsualLineHeight;
+        if (!bParagraphStart && nBodyIndent)
+            IndentBody();
+    }
     /// Moves down to the first place where a block of that size has room, and takes that room.
     void MoveDownToFit(ItemSize sSize);
 
@@ -45,7 +61,10 @@ public:
     /// Makes room for a line of that size at the pen. While the rows that a taller line adds take
     /// nothing from its room, the line keeps it; otherwise it narrows to what is free over all of
     /// its rows, or moves down to the first place where it has room.
-    void KeepLineClear(uint32_t nWidth, uint32_t nHeight);
+    void KeepLineClear(uint32_t nWidth, uint32_t nHeight) {
+        if (nWidth > nLineWidth || nHeight > nCheckedHeight)
+            MakeLineRoom(nWidth, nHeight);
+    }
 
     /// Where an item that floats at that side would stand.
     [[nodiscard]] _POINT FindFloatPosition(Side eSide, ItemSize sSize);
@@ -60,6 +79,8 @@ private:
         int32_t nListIndent = 0;
     };
 
+    void FindLineBesideFloats(int32_t nY);
+    void MakeLineRoom(uint32_t nWidth, uint32_t nHeight);
     [[nodiscard]] Flow GetFlow() const;
     /// What is free for the flow in every one of the nHeight rows from the pen.
     [[nodiscard]] Room GetRoomOver(uint32_t nHeight, const Flow& sFlow) const;
@@ -76,7 +97,8 @@ private:
     /// How much of the left margin the open lists have added.
     int32_t nListIndent = 0;
     _POINT sPosition;
-    /// The room that the line in hand was given, before its indent, and where it was found.
+    /// The room that the line in hand was given, before its indent, and where it was found. They
+    /// are noted down only beside floats.
     Room sLineRoom;
     Flow sLineFlow;
     uint32_t nLineWidth;

@@ -370,6 +370,10 @@ TEST(CellBuilder, PlacesWhatFollowsAFloatWhereItIsClearOverItsWholeHeight) {
         {Picture(100, 26, "LEFT") + Picture(280, 60, "RIGHT") + "one<HR>two",
          380,
          {"100,0 one", "0,0 [100x26]", "100,26 [280x60]", "0,26 [100x10]", "0,36 two"}},
+        // Once past the float, a word too wide for any room keeps to the margin of its own line.
+        {Picture(40, 20, "LEFT") + "a<P>b<BLOCKQUOTE>incomprehensible",
+         100,
+         {"0,0 [40x20]", "40,0 a", "40,16  ", "0,32 b", "20,48  ", "20,64 incomprehensible"}},
         // The rule would fit below the line of "one", but a line of text would not.
         {Picture(100, 26, "LEFT") + Picture(280, 60, "RIGHT") + "one<HR>two",
          124,

@@ -18,16 +18,6 @@ void FloatZoneList::RemoveAllZonesAbove(int32_t nY) {
         sIndex.Clear();
 }
 
-_POINT FloatZoneList::FindPlaceLeft(int32_t nY, ItemSize sSize, Room sTextArea) {
-    const Row sRow = FindRoomOver(nY, sSize.cx, sSize.cy, sTextArea);
-    return {sRow.sRoom.nLeft, sRow.nY};
-}
-
-_POINT FloatZoneList::FindPlaceRight(int32_t nY, ItemSize sSize, Room sTextArea) {
-    const Row sRow = FindRoomOver(nY, sSize.cx, sSize.cy, sTextArea);
-    return {std::max(sTextArea.nLeft, SaturatingSubtract(sRow.sRoom.nRight, sSize.cx)), sRow.nY};
-}
-
 Room FloatZoneList::GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const {
     const int32_t nBottom = SaturatingAdd(nY, int64_t{std::max(nHeight, 1U)} - 1);
     return sIndex.GetRoomOver(nY, nBottom, sTextArea);

@@ -30,10 +30,6 @@ public:
     /// item is found here.
     [[nodiscard]] Row FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight, Room sTextArea);
 
-    /// Where an item of that size stands at that side, at the first such row.
-    [[nodiscard]] _POINT FindPlaceLeft(int32_t nY, ItemSize sSize, Room sTextArea);
-    [[nodiscard]] _POINT FindPlaceRight(int32_t nY, ItemSize sSize, Room sTextArea);
-
     /// What is free in every one of the nHeight rows from nY.
     [[nodiscard]] Room GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const;
 

@@ -187,6 +187,10 @@ void TestViewport::DrawIcon(const IconImage& sIcon, const _POINT& sAt) {
 }
 
 void TestViewport::DrawHorizontalRule(const DisplayableItem& sRule, const _POINT& sAt) {
+    if (psTextLog && bLogPictures) {
+        const ItemSize sSize = sRule.GetSize();
+        *psTextLog << sAt.X << '\t' << sAt.Y << "\t#rule " << sSize.cx << ' ' << sSize.cy << '\n';
+    }
     Note(sRecord.asRules, {sAt, sRule.GetSize()});
 }
 

@@ -93,7 +93,8 @@ public:
     /// If set, gets a line for each drawn text: its x, its y and its characters, between tabs.
     std::ostream* psTextLog = nullptr;
     /// If set, the text log also gets a line for each drawn picture: the x and the y of its place,
-    /// and "#picture W H" with the size of that place, spacing and frame included.
+    /// and "#picture W H" with the size of that place, spacing and frame included; and one for each
+    /// rule, with "#rule W H".
     bool bLogPictures = false;
 
     ViewportRecord sRecord;

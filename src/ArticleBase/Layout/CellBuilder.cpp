@@ -140,6 +140,8 @@ void CellBuilder::AddInlineItem(LabelledItem&& sItem) {
         NewLine();
 
     const uint32_t nWidth = sItem.psItem->GetWidth();
+    // Only a float can take room from the rows that a taller line adds, so only beside one is a
+    // line's height worth asking for. An item too wide for the room has to move in any case.
     if (sPen.IsBesideFloats()) {
         if (const uint32_t nHeight = sItem.psItem->GetHeight(); nHeight > sPen.GetCheckedHeight())
             sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth() + nSavedWidth),
@@ -194,10 +196,12 @@ void CellBuilder::AddToLine(LabelledItem&& sItem) {
 void CellBuilder::WrapLine() {
     CloseLine();
     psLine = ArtNew<TextLine>(sCell.GetViewport());
-    uint32_t nHeight = sPen.GetCheckedHeight();
-    for (const LabelledItem& sItem : asSavedRun)
-        nHeight = std::max(nHeight, sItem.psItem->GetHeight());
-    sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
+    if (sPen.IsBesideFloats()) {
+        uint32_t nHeight = std::max(sPen.GetCheckedHeight(), GetMarkerHeight());
+        for (const LabelledItem& sItem : asSavedRun)
+            nHeight = std::max(nHeight, sItem.psItem->GetHeight());
+        sPen.KeepLineClear(Saturate<uint32_t>(nSavedWidth), nHeight);
+    }
     FlushSavedRun();
 }
 
@@ -223,16 +227,33 @@ void CellBuilder::CloseLine() {
         nHeight = psLine->GetHeight();
         // Only now is it known how tall the line is, and so which floats it could meet.
         if (sPen.IsBesideFloats())
-            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()), nHeight);
+            sPen.KeepLineClear(Saturate<uint32_t>(psLine->GetCurrentWidth()),
+                               std::max(nHeight, GetMarkerHeight()));
+        if (sMarker.psBullet)
+            PlaceListMarker();
         _POINT sAt = sPen.GetPosition();
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);
+    } else if (sMarker.psBullet) {
+        if (sPen.IsBesideFloats())
+            sPen.KeepLineClear(0, GetMarkerHeight());
+        PlaceListMarker();
     }
     psLine = nullptr;
     bLastWasSpace = false;
     sPen.AdvanceLine(nHeight);
     PlaceLineStartLabels();
     PlacePendingFloats();
+}
+
+uint32_t CellBuilder::GetMarkerHeight() const {
+    return sMarker.psBullet ? sMarker.psBullet->GetHeight() : 0;
+}
+
+void CellBuilder::PlaceListMarker() {
+    _POINT sAt = sPen.GetPosition();
+    sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
+    sCell.AddItem(std::move(sMarker.psBullet), sAt);
 }
 
 int64_t CellBuilder::GetRemainingWidth() const {

@@ -53,6 +53,8 @@ private:
     void NewLine();
     void EndLine();
     void CloseLine();
+    [[nodiscard]] uint32_t GetMarkerHeight() const;
+    void PlaceListMarker();
     [[nodiscard]] bool IsLineEmpty() const { return !psLine || psLine->IsEmpty(); }
     [[nodiscard]] int64_t GetRemainingWidth() const;
 
@@ -98,6 +100,8 @@ private:
     ScreenIndents sIndents;
 
     ArtPtr<TextLine> psLine;
+    /// The marker of the list item whose first line is being filled.
+    ListState::Marker sMarker;
     Align eAlignment;
     bool bLastWasSpace = false;
     bool bHeadingBreak = true;

@@ -26,11 +26,17 @@ void CellBuilder::PlaceImage(LabelledItem sImage) {
         AddInlineItem(std::move(sImage));
 }
 
+// A rule is as wide as the room that it finds, and goes down to where it has any, as a word does.
 void CellBuilder::PlaceRule(LabelledItem sRule) {
     EndLine();
-    if (sRule.sLabels.nCount > 0)
-        PlaceLabelsAtPen(sRule);
     const auto nHeight = Saturate<uint32_t>(sCell.GetViewport()->ScaleY(RULE_HEIGHT));
+    const ItemSize sLeast{1, nHeight};
+    sPen.MoveDownToFit(sLeast);
+    if (sRule.sLabels.nCount > 0) {
+        PlaceLabelsAtPen(sRule);
+        // Injected links may have taken that place.
+        sPen.MoveDownToFit(sLeast);
+    }
     static_cast<HorizontalRule&>(*sRule.psItem).SetSize({sPen.GetLineWidth(), nHeight});
     sCell.AddItem(std::move(sRule.psItem), sPen.GetPosition());
     sPen.AdvanceLine(nHeight);
@@ -49,10 +55,10 @@ void CellBuilder::PlaceTable(LabelledItem sTable) {
 /// Puts the item at the pen. A line that is being filled moves down below it.
 void CellBuilder::PlaceBlockItem(LabelledItem sItem) {
     const ItemSize sSize = sItem.psItem->GetSize();
-    sPen.MoveDownToFit(sSize.cx);
+    sPen.MoveDownToFit(sSize);
     PlaceLabelsAtPen(sItem);
     // Injected links may have taken that place.
-    sPen.MoveDownToFit(sSize.cx);
+    sPen.MoveDownToFit(sSize);
 
     // It is the alignment of the text around the item that centres it, not its own.
     _POINT sAt = sPen.GetPosition();

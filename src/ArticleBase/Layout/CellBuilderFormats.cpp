@@ -122,24 +122,23 @@ void CellBuilder::SetScreenOutdent() {
 }
 
 void CellBuilder::ApplyUnorderedList(const UnorderedListFormat& sFormat) {
-    sPen.MoveLeftMargin(sList.Apply(sFormat, sLayoutText));
+    sPen.MoveListMargin(sList.Apply(sFormat, sLayoutText));
     if (sFormat.IsEnd())
         EndLine();
 }
 
 void CellBuilder::ApplyOrderedList(const OrderedListFormat& sFormat) {
-    sPen.MoveLeftMargin(sList.Apply(sFormat, sLayoutText));
+    sPen.MoveListMargin(sList.Apply(sFormat, sLayoutText));
     if (sFormat.IsEnd()) {
         EndLine();
         sPen.SetParagraphStart(true);
     }
 }
 
-// The marker is no part of the line: it hangs in the margin that its list has added.
+// The marker is no part of the line: it hangs in the margin that its list has added, which the
+// line keeps from a left float's edge as well. It waits for the line to close, so as to stand
+// beside it wherever that goes.
 void CellBuilder::AddListMarker(const ListItemFormat& sFormat) {
     NewLine();
-    ListState::Marker sMarker = sList.MakeMarker(sFormat, sLayoutText);
-    _POINT sAt = sPen.GetPosition();
-    sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
-    sCell.AddItem(std::move(sMarker.psBullet), sAt);
+    sMarker = sList.MakeMarker(sFormat, sLayoutText);
 }

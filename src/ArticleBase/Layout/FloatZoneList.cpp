@@ -18,25 +18,18 @@ void FloatZoneList::RemoveAllZonesAbove(int32_t nY) {
         sIndex.Clear();
 }
 
-_POINT FloatZoneList::FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea) {
-    const Row sRow = FindRow(Side::LEFT, nY, nWidth, sTextArea);
-    return {sRow.sRoom.nLeft, sRow.nY};
-}
-
-_POINT FloatZoneList::FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea) {
-    const Row sRow = FindRow(Side::RIGHT, nY, nWidth, sTextArea);
-    return {std::max(sTextArea.nLeft, SaturatingSubtract(sRow.sRoom.nRight, nWidth)), sRow.nY};
-}
-
 Room FloatZoneList::GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const {
     const int32_t nBottom = SaturatingAdd(nY, int64_t{std::max(nHeight, 1U)} - 1);
     return sIndex.GetRoomOver(nY, nBottom, sTextArea);
 }
 
-// The room only grows in the row after a zone ends, so these openings are the only rows after nY
-// worth trying. Whatever fails in one of them has to wait for a later one.
+// The room over the rows only grows where a zone leaves them, in the row after its bottom, so these
+// openings are the only rows after nY worth trying. Whatever fails in one of them has to wait for a
+// later one.
 FloatZoneList::Row FloatZoneList::FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight,
                                                Room sTextArea) {
+    if (IsEmpty())
+        return nWidth < sTextArea.GetWidth() ? Row{nY, sTextArea} : BelowAllZones(nY, sTextArea);
     for (;;) {
         if (const Room sRoom = GetRoomOver(nY, nHeight, sTextArea); nWidth < sRoom.GetWidth())
             return {nY, sRoom};
@@ -46,12 +39,4 @@ FloatZoneList::Row FloatZoneList::FindRoomOver(int32_t nY, uint32_t nWidth, uint
             return BelowAllZones(nY, sTextArea);
         nY = std::min(nLeft.value_or(INT32_MAX), nRight.value_or(INT32_MAX));
     }
-}
-
-FloatZoneList::Row FloatZoneList::FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea) {
-    if (const Room sRoom = sIndex.GetRoomAt(nY, sTextArea); nWidth < sRoom.GetWidth())
-        return {nY, sRoom};
-    if (const auto nOpening = sIndex.FindOpening(nY, eSide, nWidth, sTextArea))
-        return {*nOpening, sIndex.GetRoomAt(*nOpening, sTextArea)};
-    return BelowAllZones(nY, sTextArea);
 }

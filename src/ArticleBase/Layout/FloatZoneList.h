@@ -24,19 +24,16 @@ public:
     /// Says that no row above nY will be asked about any more.
     void RemoveAllZonesAbove(int32_t nY);
 
-    /// The first place at or below nY where the width fits, against the limit of that side. Only nY
-    /// and the rows just below that side's zones are tried; failing these, it is below all zones.
-    [[nodiscard]] _POINT FindPlaceLeft(int32_t nY, uint32_t nWidth, Room sTextArea);
-    [[nodiscard]] _POINT FindPlaceRight(int32_t nY, uint32_t nWidth, Room sTextArea);
+    /// The first row at or below nY from which the nHeight rows all have more than nWidth free,
+    /// and the room that they share. Failing all rows in which a zone of either side has just
+    /// ended, it is the first row below all zones. Every place for a line, a block or a floating
+    /// item is found here.
+    [[nodiscard]] Row FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight, Room sTextArea);
 
     /// What is free in every one of the nHeight rows from nY.
     [[nodiscard]] Room GetRoomOver(int32_t nY, uint32_t nHeight, Room sTextArea) const;
-    /// The first row at or below nY from which nHeight rows all have more than nWidth free, and
-    /// the room that they share.
-    [[nodiscard]] Row FindRoomOver(int32_t nY, uint32_t nWidth, uint32_t nHeight, Room sTextArea);
 
 private:
-    [[nodiscard]] Row FindRow(Side eSide, int32_t nY, uint32_t nWidth, Room sTextArea);
     /// The first row at or below nY that no zone reaches, with all of the text area.
     [[nodiscard]] Row BelowAllZones(int32_t nY, Room sTextArea) const {
         return {std::max(nY, SaturatingAdd(nLowestBottom, 1)), sTextArea};

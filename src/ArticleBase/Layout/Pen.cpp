@@ -1,55 +1,73 @@
 #include "ArticleBase/Layout/Pen.h"
 
 #include <algorithm>
-#include <limits>
 
 Pen::Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth, uint32_t _nUsualLineHeight)
     : sFloatZones(_sTextArea.nRight), sTextArea(_sTextArea), sPosition{_sTextArea.nLeft, _nTop},
+      sLineRoom(_sTextArea), sLineFlow{_sTextArea},
       nLineWidth(Saturate<uint32_t>(_sTextArea.GetWidth())), nAverageCharWidth(_nAverageCharWidth),
       nUsualLineHeight(std::max(_nUsualLineHeight, 1U)), nCheckedHeight(nUsualLineHeight) {}
 
 void Pen::MoveLeftMargin(int64_t nDistance) {
     sTextArea.nLeft = std::max(0, SaturatingAdd(sTextArea.nLeft, nDistance));
+    nListIndent = std::min(nListIndent, sTextArea.nLeft);
 }
 
-void Pen::AdvanceLine(uint32_t nHeight) {
-    sPosition = sFloatZones.FindPlaceLeft(SaturatingAdd(sPosition.Y, nHeight), 1, sTextArea);
-    nCheckedHeight = nUsualLineHeight;
-    nLineIndent = 0;
-    TakeRoom(sFloatZones.GetRoomOver(sPosition.Y, nCheckedHeight, sTextArea));
-    if (!bParagraphStart)
-        IndentBody();
+void Pen::MoveListMargin(int64_t nDistance) {
+    const int32_t nBefore = sTextArea.nLeft;
+    MoveLeftMargin(nDistance);
+    nListIndent = std::clamp(SaturatingAdd(nListIndent, int64_t{sTextArea.nLeft} - nBefore), 0,
+                             sTextArea.nLeft);
+}
+
+void Pen::FindLineBesideFloats(int32_t nY) {
+    const Flow sFlow = GetFlow();
+    TakeRoom(FindPlace(nY, 1, nUsualLineHeight, sFlow), sFlow);
     sFloatZones.RemoveAllZonesAbove(sPosition.Y);
 }
 
-void Pen::MoveDownToFit(uint32_t nWidth) {
-    sPosition = sFloatZones.FindPlaceLeft(sPosition.Y, nWidth, sTextArea);
-    AdvanceLine();
+// A block that fits only without the body indent does without it. Where there are no floats, it
+// keeps it, and may reach past the right margin as it always has.
+void Pen::MoveDownToFit(ItemSize sSize) {
+    const Flow sFlow = GetFlow();
+    TakeRoom(FindPlace(sPosition.Y, sSize.cx, sSize.cy, sFlow), sFlow);
+    nCheckedHeight = std::max(sSize.cy, 1U);
+    if (!bParagraphStart)
+        IndentBody(IsBesideFloats() ? sSize.cx : 0);
 }
 
-// A change of margin does not move the line in hand, only floats do. A line that has to move keeps
-// its indent, as it has been filled for it.
-void Pen::KeepLineClear(uint32_t nWidth, uint32_t nHeight) {
-    nHeight = std::max(nHeight, 1U);
-    const Room sBesideFloats{std::numeric_limits<int32_t>::min(), sTextArea.nRight};
-    const Room sRoom = sFloatZones.GetRoomOver(sPosition.Y, nHeight, sBesideFloats);
-    if (sPosition.X >= sRoom.nLeft && int64_t{sPosition.X} + nWidth <= sRoom.nRight) {
-        nCheckedHeight = std::max(nCheckedHeight, nHeight);
-        nLineWidth = Saturate<uint32_t>(int64_t{sRoom.nRight} - sPosition.X);
+// A change of margin does not move the line in hand, only floats do: the line is checked against
+// the area that it was given. A line that has to move keeps its indent, as it has been filled for
+// it.
+void Pen::MakeLineRoom(uint32_t nWidth, uint32_t nHeight) {
+    nHeight = std::max(nHeight, nCheckedHeight);
+    // Where no float is left, the line was given its room without noting it down.
+    if (!IsBesideFloats()) {
+        sLineRoom = {SaturatingSubtract(sPosition.X, nLineIndent),
+                     SaturatingAdd(sPosition.X, nLineWidth)};
+        sLineFlow = {sLineRoom};
+    }
+    if (nWidth <= nLineWidth &&
+        (!IsBesideFloats() || GetRoomOver(nHeight, sLineFlow) == sLineRoom)) {
+        nCheckedHeight = nHeight;
         return;
     }
-    const FloatZoneList::Row sRow = sFloatZones.FindRoomOver(
-        sPosition.Y, Saturate<uint32_t>(int64_t{nWidth} + nLineIndent), nHeight, sTextArea);
-    sPosition.Y = sRow.nY;
+    const uint32_t nIndent = nLineIndent;
+    TakeRoom(FindPlace(sPosition.Y, int64_t{nWidth} + nLineIndent, nHeight, sLineFlow), sLineFlow);
     nCheckedHeight = nHeight;
-    TakeRoom(sRow.sRoom);
+    nLineIndent = nIndent;
     sPosition.X = SaturatingAdd(sPosition.X, nLineIndent);
     nLineWidth = Saturate<uint32_t>(int64_t{nLineWidth} - nLineIndent);
 }
 
+// In a list, a left float keeps the list's indent from an earlier one, as the lines do, so that it
+// stands clear of the markers that hang in that indent.
 _POINT Pen::FindFloatPosition(Side eSide, ItemSize sSize) {
-    return eSide == Side::LEFT ? sFloatZones.FindPlaceLeft(sPosition.Y, sSize.cx, sTextArea)
-                               : sFloatZones.FindPlaceRight(sPosition.Y, sSize.cx, sTextArea);
+    const FloatZoneList::Row sPlace = FindPlace(sPosition.Y, sSize.cx, sSize.cy, GetFlow());
+    if (eSide == Side::LEFT)
+        return {sPlace.sRoom.nLeft, sPlace.nY};
+    return {std::max(sTextArea.nLeft, SaturatingSubtract(sPlace.sRoom.nRight, sSize.cx)),
+            sPlace.nY};
 }
 
 void Pen::AddZone(Side eSide, const RECTANGLE& sZone) {
@@ -59,17 +77,38 @@ void Pen::AddZone(Side eSide, const RECTANGLE& sZone) {
     AdvanceLine(sPosition.Y == 0 && sZone.top == 1 ? 1 : 0);
 }
 
-void Pen::TakeRoom(Room sRoom) {
-    sPosition.X = sRoom.nLeft;
-    nLineWidth = Saturate<uint32_t>(sRoom.GetWidth());
+Pen::Flow Pen::GetFlow() const {
+    return {{sTextArea.nLeft - nListIndent, sTextArea.nRight}, nListIndent};
+}
+
+Room Pen::GetRoomOver(uint32_t nHeight, const Flow& sFlow) const {
+    Room sRoom = sFloatZones.GetRoomOver(sPosition.Y, nHeight, sFlow.sArea);
+    sRoom.nLeft = SaturatingAdd(sRoom.nLeft, sFlow.nListIndent);
+    return sRoom;
+}
+
+FloatZoneList::Row Pen::FindPlace(int32_t nY, int64_t nWidth, uint32_t nHeight, const Flow& sFlow) {
+    FloatZoneList::Row sPlace = sFloatZones.FindRoomOver(
+        nY, Saturate<uint32_t>(nWidth + sFlow.nListIndent), nHeight, sFlow.sArea);
+    sPlace.sRoom.nLeft = SaturatingAdd(sPlace.sRoom.nLeft, sFlow.nListIndent);
+    return sPlace;
+}
+
+void Pen::TakeRoom(const FloatZoneList::Row& sPlace, const Flow& sFlow) {
+    sPosition.Y = sPlace.nY;
+    sLineRoom = sPlace.sRoom;
+    sLineFlow = sFlow;
+    sPosition.X = sLineRoom.nLeft;
+    nLineWidth = Saturate<uint32_t>(sLineRoom.GetWidth());
+    nLineIndent = 0;
 }
 
 // The indent gives way unless it leaves more than a fifth of the line and ten characters.
-void Pen::IndentBody() {
+void Pen::IndentBody(int64_t nLeast) {
     if (!nBodyIndent)
         return;
     const int64_t nRest = int64_t{nLineWidth} - *nBodyIndent;
-    if (nRest > nLineWidth / 5 && nRest > int64_t{10} * nAverageCharWidth) {
+    if (nRest > nLineWidth / 5 && nRest > int64_t{10} * nAverageCharWidth && nRest > nLeast) {
         sPosition.X = SaturatingAdd(sPosition.X, *nBodyIndent);
         nLineWidth = static_cast<uint32_t>(nRest);
         nLineIndent = *nBodyIndent;

@@ -21,22 +21,6 @@ void RoomIndex::AddOpening(int32_t nY, Side eSide) {
     AddOpening(MakeRoot(), Rows{}, nY, eSide);
 }
 
-Room RoomIndex::GetRoomAt(int32_t nY, Room sLimits) const {
-    if (asNodes.empty())
-        return sLimits;
-
-    Rows sRows;
-    uint32_t nNode = 0;
-    do {
-        const size_t nHalf = sRows.GetHalfOf(nY);
-        sLimits = sLimits.Within(asNodes[nNode].sLimits);
-        nNode = asNodes[nNode].anChildren[nHalf];
-        if (nNode != 0)
-            sRows = sRows.GetHalf(nHalf);
-    } while (nNode != 0);
-    return sLimits;
-}
-
 Room RoomIndex::GetRoomOver(int32_t nTop, int32_t nBottom, Room sLimits) const {
     if (asNodes.empty() || nTop > nBottom)
         return sLimits;

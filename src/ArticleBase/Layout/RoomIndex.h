@@ -14,6 +14,8 @@ struct Room {
 
     [[nodiscard]] int64_t GetWidth() const { return int64_t{nRight} - nLeft; }
     [[nodiscard]] Room Within(Room sOther) const;
+
+    friend bool operator==(Room, Room) = default;
 };
 
 enum class Side : uint8_t { LEFT, RIGHT };
@@ -32,8 +34,6 @@ public:
     /// Marks the row as one in which a floating item of that side has just ended.
     void AddOpening(int32_t nY, Side eSide);
 
-    /// What is free of sLimits in the row.
-    [[nodiscard]] Room GetRoomAt(int32_t nY, Room sLimits) const;
     /// What is free of sLimits in every row from nTop to nBottom.
     [[nodiscard]] Room GetRoomOver(int32_t nTop, int32_t nBottom, Room sLimits) const;
 

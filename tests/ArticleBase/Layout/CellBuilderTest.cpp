@@ -1,10 +1,14 @@
+#include "ArticleBase/Display/StringItem.h"
 #include "ArticleBase/Layout/TextLine.h"
+#include "support/BmpWriter.h"
 #include "support/LaidOutMarkup.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -206,8 +210,34 @@ std::vector<std::string> SplitWords(const std::string& sText) {
     return asWords;
 }
 
-/// What is wrong with the text around the floats: a text drawn over one, or words lost, doubled
-/// or out of order. Empty when nothing is. The page is laid out again.
+/// A picture of its own size, which loads, so that a paint draws it.
+std::string Photo(int nWidth, int nHeight, const std::string& sAttributes = {}) {
+    static const TempDir sFolder;
+    static std::set<std::string> asWritten;
+    const std::string sName = 'p' + std::to_string(nWidth) + 'x' + std::to_string(nHeight) + ".bmp";
+    if (asWritten.insert(sName).second)
+        (void)sFolder.Write(sName, MakeBmp(nWidth, nHeight));
+    return "<IMG SRC=\"file://" + sFolder.GetPath(sName) + "\" WIDTH=" + std::to_string(nWidth) +
+           " HEIGHT=" + std::to_string(nHeight) + (sAttributes.empty() ? "" : ' ' + sAttributes) +
+           '>';
+}
+
+std::string Left(int nWidth, int nHeight) {
+    return Photo(nWidth, nHeight, "ALIGN=LEFT");
+}
+
+std::string Right(int nWidth, int nHeight) {
+    return Photo(nWidth, nHeight, "ALIGN=RIGHT");
+}
+
+std::string Describe(const RECTANGLE& sRect) {
+    return std::to_string(sRect.left) + ',' + std::to_string(sRect.top) + " to " +
+           std::to_string(sRect.right) + ',' + std::to_string(sRect.bottom);
+}
+
+/// What a reader would find wrong beside the floats: a picture over another one, a text, marker,
+/// rule or table over a float, a rule of no width, or words lost, doubled or out of order. Empty
+/// when nothing is. The page is laid out again.
 std::string FindFloatFault(LaidOutMarkup& sPage, const std::string& sMarkup, uint32_t nWidth) {
     std::string sPlain = sMarkup;
     for (size_t nTag; (nTag = sPlain.find('<')) != std::string::npos;)
@@ -216,43 +246,103 @@ std::string FindFloatFault(LaidOutMarkup& sPage, const std::string& sMarkup, uin
     sPage.sCell.RemoveAll();
     sPage.LayOut(sMarkup, nWidth);
     std::vector<RECTANGLE> asFloats;
+    std::vector<RECTANGLE> asTables;
+    std::set<std::string> asMarkers;
     for (size_t nIndex = 0; nIndex < sPage.sCell.GetNumberOfEntries(); ++nIndex) {
         const ItemAndPosition sEntry = sPage.sCell.GetEntry(nIndex);
-        if (sEntry.GetItem().GetCategory() == ItemCategory::GRAPHIC)
-            asFloats.emplace_back(sEntry.GetDisplayPoint(), sEntry.GetItem().GetSize());
+        const DisplayableItem& sItem = sEntry.GetItem();
+        const RECTANGLE sPlace(sEntry.GetDisplayPoint(), sItem.GetSize());
+        if (sItem.GetType() == ItemType::IMAGE)
+            asFloats.push_back(sPlace);
+        else if (sItem.GetType() == ItemType::TABLE)
+            asTables.push_back(sPlace);
+        else if (const auto* psMarker = dynamic_cast<const Bullet*>(&sItem)) {
+            std::string sText;
+            psMarker->AppendText(sText);
+            asMarkers.insert(sText);
+        }
+    }
+    (void)sPage.Paint();
+    sPage.sViewport.RunIdleWork();
+    const ViewportRecord sRecord = sPage.Paint();
+
+    const auto MeetsAFloat = [&](const RECTANGLE& sRect) -> std::string {
+        for (const RECTANGLE& sFloat : asFloats) {
+            if (sRect.Intersects(sFloat))
+                return " at " + Describe(sRect) + " meets the float at " + Describe(sFloat);
+        }
+        return {};
+    };
+    for (size_t nIndex = 0; nIndex < sRecord.asPictures.size(); ++nIndex) {
+        for (size_t nOther = 0; nOther < nIndex; ++nOther) {
+            if (sRecord.asPictures[nIndex].Intersects(sRecord.asPictures[nOther]))
+                return "the picture at " + Describe(sRecord.asPictures[nIndex]) +
+                       " meets the one at " + Describe(sRecord.asPictures[nOther]);
+        }
+    }
+    for (const RECTANGLE& sTable : asTables) {
+        if (std::string sFault = MeetsAFloat(sTable); !sFault.empty())
+            return "a table" + sFault;
+    }
+    for (const RECTANGLE& sRule : sRecord.asRules) {
+        if (sRule.GetSize().cx == 0)
+            return "the rule at " + Describe(sRule) + " has no width";
+        if (std::string sFault = MeetsAFloat(sRule); !sFault.empty())
+            return "a rule" + sFault;
+    }
+    for (const ViewportRecord::Line& sLine : sRecord.asLines) {
+        const RECTANGLE sStroke(
+            std::min(sLine.sFrom.X, sLine.sTo.X), std::min(sLine.sFrom.Y, sLine.sTo.Y),
+            std::max(sLine.sFrom.X, sLine.sTo.X), std::max(sLine.sFrom.Y, sLine.sTo.Y));
+        if (std::string sFault = MeetsAFloat(sStroke); !sFault.empty())
+            return "a table's line" + sFault;
     }
     std::vector<std::string> asDrawn;
-    for (const ViewportRecord::Text& sText : sPage.Paint().asTexts) {
-        const RECTANGLE sWords(sText.sAt, sText.sSize);
-        for (const RECTANGLE& sFloat : asFloats) {
-            if (sWords.Intersects(sFloat))
-                return '"' + sText.sText + "\" at " + std::to_string(sText.sAt.X) + ',' +
-                       std::to_string(sText.sAt.Y) + " meets the float at " +
-                       std::to_string(sFloat.left) + ',' + std::to_string(sFloat.top);
-        }
-        std::ranges::copy(SplitWords(sText.sText), std::back_inserter(asDrawn));
+    for (const ViewportRecord::Text& sText : sRecord.asTexts) {
+        if (std::string sFault = MeetsAFloat(RECTANGLE(sText.sAt, sText.sSize)); !sFault.empty())
+            return '"' + sText.sText + '"' + sFault;
+        if (!asMarkers.contains(sText.sText))
+            std::ranges::copy(SplitWords(sText.sText), std::back_inserter(asDrawn));
     }
     return asDrawn == SplitWords(sPlain) ? "" : "the words drawn differ from those of the text";
 }
 
 } // namespace
 
-TEST(CellBuilder, TextKeepsClearOfFloatsOverTheWholeHeightOfItsLines) {
+// A width in ten, a different one for each markup, keeps this quick under the sanitizers.
+TEST(CellBuilder, NothingBesideAFloatMeetsIt) {
+    const std::string sTable = "<TABLE BORDER=1><TR><TD>" + Words(0, 2) + "<TD>" + Words(2, 3) +
+                               "<TR><TD>" + Words(5, 1) + "<TD>" + Words(6, 2) + "</TABLE>";
     const std::string asMarkups[] = {
-        Picture(160, 160, "LEFT") + Words(0, 40),
-        Picture(120, 90, "RIGHT") + Words(0, 40),
-        Picture(160, 150, "LEFT") + Words(0, 30) + Picture(260, 150, "RIGHT") + Words(30, 40),
-        Picture(60, 40, "LEFT") + Picture(80, 120, "RIGHT") + Words(0, 20) +
-            Picture(50, 70, "LEFT") + Words(20, 25),
-        Picture(100, 50, "LEFT") + Words(0, 8) + Picture(90, 83, "RIGHT") + Words(8, 30),
-        "<IMG SRC=none WIDTH=90 HEIGHT=45 HSPACE=4 VSPACE=3 BORDER=2 ALIGN=LEFT>" + Words(0, 12) +
-            "<FONT SIZE=+3>" + Words(12, 12) + "</FONT>" + Words(24, 8) + Picture(8, 40) +
-            Words(32, 12),
-        Words(0, 3) + Picture(70, 30, "RIGHT") + "<BR>" + Picture(70, 50, "LEFT") + Words(3, 30),
+        Left(160, 160) + Words(10, 40),
+        Right(120, 90) + Words(10, 40),
+        Left(160, 150) + Words(10, 30) + Right(260, 150) + Words(40, 40),
+        Left(60, 40) + Right(80, 120) + Words(10, 20) + Left(50, 70) + Words(30, 25),
+        Left(100, 50) + Words(10, 8) + Right(90, 83) + Words(18, 30),
+        Photo(90, 45, "HSPACE=4 VSPACE=3 BORDER=2 ALIGN=LEFT") + Words(10, 12) + "<FONT SIZE=+3>" +
+            Words(22, 12) + "</FONT>" + Words(34, 8) + Photo(8, 40) + Words(42, 12),
+        Words(10, 3) + Right(70, 30) + "<BR>" + Left(70, 50) + Words(13, 30),
+        Left(300, 100) + Right(400, 100) + Left(150, 150) + Words(10, 10),
+        Left(140, 40) + Right(300, 100) + Words(10, 2) + sTable + Words(12, 2),
+        Left(120, 80) + Words(10, 1) + "<UL><LI>" + Words(11, 1) + "<LI>" + Words(12, 1) + "<LI>" +
+            Words(13, 1) + "</UL>" + Words(14, 1),
+        Left(100, 26) + Right(280, 60) + Words(10, 1) + "<HR>" + Words(11, 1),
+        Left(160, 20) + Right(80, 60) + Words(10, 1) + Photo(8, 40) + Words(11, 12),
+        "<H1>" + Words(10, 2) + "</H1>" + Left(90, 120) + Words(12, 6) + "<OL><LI>" + Words(18, 5) +
+            "<UL TYPE=CIRCLE><LI>" + Words(23, 3) + Right(70, 60) + "<LI>" + Words(26, 4) +
+            "</UL><LI>" + Words(30, 6) + "</OL>" + Right(200, 50) + "<HR>" + Words(36, 4) +
+            Left(60, 200) + "<BLOCKQUOTE>" + Words(40, 8) + Photo(20, 30) + Words(48, 6) +
+            "</BLOCKQUOTE>" + sTable + "<OL START=9><LI>" + Words(54, 3) + Left(40, 90) + "<LI>" +
+            Words(57, 3) + "<LI>" + Words(60, 4) + "</OL>" + Words(64, 10),
+        Right(50, 300) + "<UL><LI>" + Words(10, 3) + Left(80, 40) + Words(13, 6) + "<LI>" +
+            Words(19, 2) + "<LI>" + Left(30, 30) + Words(21, 5) + "</UL><H2>" + Words(26, 2) +
+            "</H2>" + Left(200, 40) + "<HR>" + sTable + Words(28, 10),
     };
     LaidOutMarkup sPage;
+    uint32_t nShift = 0;
     for (const std::string& sMarkup : asMarkups) {
-        for (uint32_t nWidth = 100; nWidth <= 1000; ++nWidth) {
+        nShift += 3;
+        for (uint32_t nWidth = 100 + nShift % 10; nWidth <= 1000; nWidth += 10) {
             if (const std::string sFault = FindFloatFault(sPage, sMarkup, nWidth);
                 !sFault.empty()) {
                 ADD_FAILURE() << sFault << ", width " << nWidth << ": " << sMarkup;
@@ -260,6 +350,63 @@ TEST(CellBuilder, TextKeepsClearOfFloatsOverTheWholeHeightOfItsLines) {
             }
         }
     }
+}
+
+TEST(CellBuilder, PlacesWhatFollowsAFloatWhereItIsClearOverItsWholeHeight) {
+    const struct {
+        std::string sMarkup;
+        uint32_t nWidth;
+        Lines sExpected;
+    } asCases[] = {
+        {Picture(300, 100, "LEFT") + Picture(400, 100, "RIGHT") + Picture(150, 150, "LEFT") +
+             "one two three four five six seven",
+         500,
+         {"300,0 one two three four five ", "0,0 [300x100]", "300,16 six seven",
+          "100,100 [400x100]", "0,200 [150x150]"}},
+        {Picture(140, 40, "LEFT") + Picture(300, 100, "RIGHT") +
+             "one two <TABLE BORDER=1><TR><TD>three<TD>four<TR><TD>five<TD>six</TABLE>seven",
+         300,
+         {"140,0 one two ", "0,0 [140x40]", "0,40 [300x100]", "0,140 [109x69]", "0,209 seven"}},
+        {Picture(100, 26, "LEFT") + Picture(280, 60, "RIGHT") + "one<HR>two",
+         380,
+         {"100,0 one", "0,0 [100x26]", "100,26 [280x60]", "0,26 [100x10]", "0,36 two"}},
+        // Once past the float, a word too wide for any room keeps to the margin of its own line.
+        {Picture(40, 20, "LEFT") + "a<P>b<BLOCKQUOTE>incomprehensible",
+         100,
+         {"0,0 [40x20]", "40,0 a", "40,16  ", "0,32 b", "20,48  ", "20,64 incomprehensible"}},
+        // The rule would fit below the line of "one", but a line of text would not.
+        {Picture(100, 26, "LEFT") + Picture(280, 60, "RIGHT") + "one<HR>two",
+         124,
+         {"100,0 one", "0,0 [100x26]", "0,26 [280x60]", "0,86 [124x10]", "0,96 two"}},
+    };
+    for (const auto& sCase : asCases)
+        EXPECT_EQ(LaidOutMarkup(sCase.sMarkup, sCase.nWidth).GetEntries(), sCase.sExpected)
+            << sCase.sMarkup;
+}
+
+// Beside a float, a list keeps its step from the float's edge, as it does from the margin.
+TEST(CellBuilder, HangsListMarkersClearOfFloats) {
+    const std::string sFloat = Picture(120, 80, "LEFT");
+    ExpectEntries(200, {
+                           {sFloat + "Seeds:<UL><LI>one<LI>two</UL>end",
+                            {"0,0 [120x80]", "120,0 Seeds:", "128,16 *", "144,16 one", "128,32 *",
+                             "144,32 two", "120,48 end"}},
+                           {sFloat + "<OL><LI>one<UL><LI>two</UL></OL>",
+                            {"0,0 [120x80]", "136,0 1.", "160,0 one", "48,80 *", "64,80 two"}},
+                           {"<UL><LI>" + Picture(40, 40, "LEFT") + "one<LI>two<LI>" +
+                                Picture(30, 30, "LEFT") + "three</UL>",
+                            {"24,0 [40x40]", "72,0 *", "88,0 one", "72,16 *", "88,16 two",
+                             "88,32 [30x30]", "126,32 *", "142,32 three"}},
+                       });
+}
+
+// A line grows taller with an item whose rows reach a float that its first rows were clear of.
+TEST(CellBuilder, ALineThatGrowsTallerBesideAFloatMovesClearOfIt) {
+    const std::string sMarkup =
+        Left(160, 20) + Right(80, 60) + "a " + Photo(8, 40) + ' ' + Words(0, 12);
+    LaidOutMarkup sPage;
+    for (uint32_t nWidth = 200; nWidth <= 260; ++nWidth)
+        EXPECT_EQ(FindFloatFault(sPage, sMarkup, nWidth), "") << "width " << nWidth;
 }
 
 TEST(CellBuilder, CentresATableOnlyInCentredText) {

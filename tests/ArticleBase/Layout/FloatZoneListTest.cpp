@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <random>
 
 namespace {
@@ -14,21 +15,23 @@ class PlainZones {
 public:
     void Add(Side eSide, const RECTANGLE& sRect) { asZones.push_back({eSide, sRect}); }
 
-    [[nodiscard]] _POINT FindPlace(Side eSide, int32_t nFrom, int32_t nWidth, Room sArea) const {
+    /// The rows tried are the first one and every row in which a zone of either side has ended.
+    [[nodiscard]] FloatZoneList::Row FindRoomOver(int32_t nFrom, ItemSize sSize, Room sArea) const {
+        const auto nWidth = static_cast<int32_t>(sSize.cx);
+        const auto nHeight = static_cast<int32_t>(std::max(sSize.cy, 1U));
         std::vector<int32_t> anRows{nFrom};
         int32_t nBelowAll = std::max(nFrom, 1);
         for (const Zone& sZone : asZones) {
             nBelowAll = std::max(nBelowAll, sZone.sRect.bottom + 1);
-            if (sZone.eSide == eSide && sZone.sRect.bottom >= nFrom)
+            if (sZone.sRect.bottom >= nFrom)
                 anRows.push_back(sZone.sRect.bottom + 1);
         }
         std::ranges::sort(anRows);
-        const auto pnRow = std::ranges::find_if(
-            anRows, [&](int32_t nY) { return nWidth < GetRoomAt(nY, sArea).GetWidth(); });
-        const int32_t nY = pnRow != anRows.end() ? *pnRow : nBelowAll;
-        const Room sRoom = GetRoomAt(nY, sArea);
-        return {eSide == Side::LEFT ? sRoom.nLeft : std::max(sArea.nLeft, sRoom.nRight - nWidth),
-                nY};
+        for (const int32_t nY : anRows) {
+            if (const Room sRoom = GetRoomOver(nY, nHeight, sArea); nWidth < sRoom.GetWidth())
+                return {nY, sRoom};
+        }
+        return {nBelowAll, sArea};
     }
 
 private:
@@ -37,9 +40,9 @@ private:
         RECTANGLE sRect;
     };
 
-    [[nodiscard]] Room GetRoomAt(int32_t nY, Room sRoom) const {
+    [[nodiscard]] Room GetRoomOver(int32_t nTop, int32_t nHeight, Room sRoom) const {
         for (const auto& [eSide, sRect] : asZones) {
-            if (nY < sRect.top || nY > sRect.bottom)
+            if (sRect.bottom < sRect.top || nTop + nHeight <= sRect.top || nTop > sRect.bottom)
                 continue;
             if (eSide == Side::LEFT)
                 sRoom.nLeft = std::max(sRoom.nLeft, sRect.right + 1);
@@ -54,22 +57,32 @@ private:
 
 } // namespace
 
-TEST(FloatZoneList, WithoutZonesPlacesAtTheMargins) {
-    FloatZoneList sZones(TEXT_AREA.nRight);
-    EXPECT_EQ(sZones.FindPlaceLeft(0, 589, TEXT_AREA), (_POINT{10, 0}));
-    EXPECT_EQ(sZones.FindPlaceLeft(0, 590, TEXT_AREA), (_POINT{10, 1}));
-    EXPECT_EQ(sZones.FindPlaceLeft(7, 590, TEXT_AREA), (_POINT{10, 7}));
-    EXPECT_EQ(sZones.FindPlaceRight(0, 50, TEXT_AREA), (_POINT{550, 0}));
-    EXPECT_EQ(sZones.FindPlaceRight(7, 600, TEXT_AREA), (_POINT{10, 7}));
+bool operator==(const FloatZoneList::Row& sA, const FloatZoneList::Row& sB) {
+    return sA.nY == sB.nY && sA.sRoom == sB.sRoom;
 }
 
-TEST(FloatZoneList, AWidthNeedsMoreThanItselfBesideAZone) {
+std::ostream& operator<<(std::ostream& sOut, const FloatZoneList::Row& sRow) {
+    return sOut << "row " << sRow.nY << ", " << sRow.sRoom.nLeft << " to " << sRow.sRoom.nRight;
+}
+
+TEST(FloatZoneList, WithoutZonesGivesTheTextArea) {
+    FloatZoneList sZones(TEXT_AREA.nRight);
+    EXPECT_EQ(sZones.FindRoomOver(0, 589, 9, TEXT_AREA), (FloatZoneList::Row{0, TEXT_AREA}));
+    EXPECT_EQ(sZones.FindRoomOver(0, 590, 9, TEXT_AREA), (FloatZoneList::Row{1, TEXT_AREA}));
+    EXPECT_EQ(sZones.FindRoomOver(7, 590, 9, TEXT_AREA), (FloatZoneList::Row{7, TEXT_AREA}));
+}
+
+TEST(FloatZoneList, AWidthNeedsMoreThanItselfOverEveryRow) {
     FloatZoneList sZones(TEXT_AREA.nRight);
     sZones.AddZone(Side::LEFT, RECTANGLE({10, 0}, {100, 100}));
+    sZones.AddZone(Side::RIGHT, RECTANGLE({500, 120}, {100, 30}));
     sZones.RemoveAllZonesAbove(99);
 
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 489, TEXT_AREA), (_POINT{110, 99}));
-    EXPECT_EQ(sZones.FindPlaceLeft(99, 490, TEXT_AREA), (_POINT{10, 100}));
+    EXPECT_EQ(sZones.FindRoomOver(99, 489, 1, TEXT_AREA), (FloatZoneList::Row{99, {110, 600}}));
+    EXPECT_EQ(sZones.FindRoomOver(99, 490, 1, TEXT_AREA), (FloatZoneList::Row{100, TEXT_AREA}));
+    // From row 100 the item would reach the right zone, which ends first at 149.
+    EXPECT_EQ(sZones.FindRoomOver(99, 490, 30, TEXT_AREA), (FloatZoneList::Row{150, TEXT_AREA}));
+    EXPECT_EQ(sZones.FindRoomOver(99, 390, 30, TEXT_AREA), (FloatZoneList::Row{100, {10, 500}}));
 }
 
 TEST(FloatZoneList, AgreesWithALookAtEveryZone) {
@@ -84,11 +97,15 @@ TEST(FloatZoneList, AgreesWithALookAtEveryZone) {
             const Room sArea{static_cast<int32_t>(Below(60)), TEXT_AREA.nRight};
             const Side eSide = Below(2) == 0 ? Side::LEFT : Side::RIGHT;
             const ItemSize sSize{Below(Below(8) == 0 ? 700 : 200), Below(150)};
-            const _POINT sAt = eSide == Side::LEFT ? sZones.FindPlaceLeft(nPenY, sSize.cx, sArea)
-                                                   : sZones.FindPlaceRight(nPenY, sSize.cx, sArea);
-            ASSERT_EQ(sAt, sExpected.FindPlace(eSide, nPenY, static_cast<int32_t>(sSize.cx), sArea))
+            const FloatZoneList::Row sRow = sZones.FindRoomOver(nPenY, sSize.cx, sSize.cy, sArea);
+            ASSERT_EQ(sRow, sExpected.FindRoomOver(nPenY, sSize, sArea))
                 << "round " << nRound << ", float " << nFloat;
 
+            const auto nWidth = static_cast<int32_t>(sSize.cx);
+            const _POINT sAt{eSide == Side::LEFT
+                                 ? sRow.sRoom.nLeft
+                                 : std::max(sArea.nLeft, sRow.sRoom.nRight - nWidth),
+                             sRow.nY};
             sZones.AddZone(eSide, {sAt, sSize});
             sExpected.Add(eSide, {sAt, sSize});
             nPenY += static_cast<int32_t>(Below(1 + nRound * 5));

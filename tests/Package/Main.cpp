@@ -1,7 +1,7 @@
 // A host written from the README and the host's guide alone. It shows an article from a subfolder,
-// with a picture beside it, follows an anchor in it and a link out of it, and checks at each step
-// what a reader would see. It writes what it found to PlainHost.log beside itself, and ends with 1
-// when anything was wrong.
+// with a picture beside it, as a file and as an article of a database, follows an anchor in it and
+// a link out of it, and checks at each step what a reader would see. It writes what it found to
+// PlainHost.log beside itself, and ends with 1 when anything was wrong.
 //
 // This file includes <windows.h> before the library's headers; HeadersFirst.cpp does the opposite.
 
@@ -64,9 +64,13 @@ void WritePicture(const std::string& sPath, int nSize, COLORREF nColor) {
         sOut << sRow;
 }
 
-/// Two articles in a folder of their own, the first long enough to need scrolling.
-void WriteArticles(const std::string& sFolder) {
+/// Two articles in a folder of their own, the first long enough to need scrolling, and a database
+/// in that folder that holds the first under a title.
+void WriteArticles(const std::string& sProgramFolder, const std::string& sFolder) {
+    std::ofstream(sProgramFolder + "\\ArticleEngine.ini")
+        << "[Media]\nDatabases=Shore\n[Database:Shore]\nTag=sh\nDataPath=articles\n";
     CreateDirectoryA(sFolder.c_str(), nullptr);
+    std::ofstream(sFolder + "\\media.txt") << "uid=1 md=ART file=tides.htm title=\"Sea tides\"\n";
     WritePicture(sFolder + "\\sea.bmp", 40, PICTURE);
 
     std::string sTides = "<HTML><TITLE>Tides</TITLE><H1>Tides</H1>"
@@ -188,7 +192,7 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
         return 2;
 
     // Relative paths in commands and in markup are taken from the current folder.
-    WriteArticles(sFolder + "\\articles");
+    WriteArticles(sFolder, sFolder + "\\articles");
     SetCurrentDirectoryA((sFolder + "\\articles").c_str());
 
     WNDCLASS sClass{};
@@ -222,6 +226,15 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     sFrame.Open("article file=tides.htm anchor=end");
     Check(sFrame.psArticle->IsLoaded(), "an anchor in the article shown keeps its layout");
     Check(!sFrame.psArticle->IsAtTop(), "the anchor moves the view");
+
+    sFrame.Open("article uid=1");
+    Check(GetCaption() == "Sea tides",
+          "a database's article has its title: caption " + GetCaption());
+    Check(RunUntil([] { return sFrame.psArticle->IsLoaded(); }),
+          "the database's article is laid out");
+    sFrame.Open("article uid=1 anchor=end");
+    Check(sFrame.psArticle->IsLoaded() && !sFrame.psArticle->IsAtTop(),
+          "an anchor in the database's article moves the view and keeps its layout");
 
     sFrame.dispatch("article file=moon.htm", false);
     Check(RunUntil([] { return sFrame.psArticle->IsLoaded(); }), "the next article is laid out");

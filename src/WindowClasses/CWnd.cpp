@@ -135,8 +135,12 @@ void CWnd::KillTimer(UINT_PTR nId) const {
         ::KillTimer(hWnd, nId);
 }
 
-int CWnd::MessageBox(const char* pszText, const char* pszCaption, UINT nType) const {
+int CWnd::MessageBoxA(const char* pszText, const char* pszCaption, UINT nType) const {
     return hWnd ? ::MessageBoxA(hWnd, pszText, pszCaption, nType) : 0;
+}
+
+int CWnd::MessageBoxW(const char* pszText, const char* pszCaption, UINT nType) const {
+    return MessageBoxA(pszText, pszCaption, nType);
 }
 
 LRESULT CWnd::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {

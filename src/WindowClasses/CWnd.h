@@ -63,8 +63,11 @@ public:
     void SetTimer(UINT_PTR nId, UINT nMilliseconds) const;
     void KillTimer(UINT_PTR nId) const;
 
-    /// Answers the button that was pressed, or 0 when no box was shown.
-    int MessageBox(const char* pszText, const char* pszCaption, UINT nType = MB_OK) const;
+    /// Answers the button that was pressed, or 0 when no box was shown. The texts are 8-bit also
+    /// in a program that defines UNICODE: <windows.h> makes MessageBox either of these names, and
+    /// both are this one operation.
+    int MessageBoxA(const char* pszText, const char* pszCaption, UINT nType = MB_OK) const;
+    int MessageBoxW(const char* pszText, const char* pszCaption, UINT nType = MB_OK) const;
 
 protected:
     /// Receives the window's messages; this body gives them their default handling. A handler may

@@ -43,25 +43,32 @@ public:
     virtual ZMediaLocation* GetMediaLocation();
     /// Opens markup from memory, in the caption's style and margins.
     virtual void AcceptCaption(const ArticleText& sText) = 0;
-    /// Opens the article that the command names, or moves within the one shown.
+    /// Opens the article that the command names. One that names the article shown, the same
+    /// article of the database or the same stretch of the same file, only moves the view.
     virtual void AcceptArticleCommand(const char* pszCommand) = 0;
     /// A command line with "dbinfo" and "query". The two numbers are not used.
     virtual void SetQueryInfo(unsigned long, unsigned long, const char* pszQueryInfo) = 0;
+    /// Shows the system's print dialog and prints the pages, with a dialog that tells the page and
+    /// can stop the job; returns when the job is done, stopped or refused. Meanwhile the frame is
+    /// disabled and only the dialogs take messages. Nothing is printed without a style sheet.
     virtual void Print() = 0;
-    /// The line height of the article's plain text, in pixels.
+    /// The line height of the article's plain text, in pixels; 0 without a style sheet.
     virtual int GetBaseStyle() = 0;
     /// The inner window, in which the article is drawn.
     virtual HWND GetArticleWindowHandle() = 0;
-    /// Null without an article. Valid until the next call, or until another article is opened.
+    /// Empty for an article that has no title: only one that a command locates in a database has
+    /// one. Null without an article. Valid until the next call, or until another article is opened.
     virtual const char* GetTitle() = 0;
 
     /// 0 scrolls a page up, 1 a page down.
     virtual void PageScroll(long lDirection) = 0;
+    /// The view shows the article's top.
     virtual bool IsAtTop() = 0;
     /// Always false.
     virtual bool ReservedQuery() = 0;
     /// A position of the vertical scroll bar.
     virtual void ScrollTo(long lPosition);
+    /// Scrolls by so many pixels, as far as the article goes.
     virtual void PixelScroll(ArtGlobal::Direction eDirection, unsigned long nPixels);
     /// While set, no scroll bar is created; those that exist stay.
     virtual void SuppressScrollBars(bool bSuppress);
@@ -74,6 +81,7 @@ public:
 
     /// The size is remembered for all later articles.
     virtual void SetFontSize(ZArticleFont::FontSizes eSize);
+    /// Regular without an article.
     virtual ZArticleFont::FontSizes GetFontSize();
     /// Its command opens the article at the label nearest to the top of the view.
     virtual ZBookmark GetBookmark();
@@ -85,9 +93,11 @@ public:
     /// The colour of new highlights, in every window. A value that is no colour is refused.
     virtual void SetUserHiliteColor(UserHiliteColors::Colors eColor);
     virtual UserHiliteColors::Colors GetUserHiliteColor();
+    /// Scrolls to the next highlight below the view; tells the reader when there is none.
     virtual void ShowNextUserHilite();
     /// Removes the highlights of all articles, after asking the reader.
     virtual void ClearAllUserHilites();
+    /// Scrolls to the next hit of the query of SetQueryInfo; tells the reader when there is none.
     virtual void ShowNextSearchHilite();
 
     /// Copies the selection to the clipboard.
@@ -103,9 +113,14 @@ public:
     /// Finds the text of the find dialog, which must be open.
     virtual void FindNextWord();
 
+    /// The article's markup has an outline, which GetTableOfContentsList gives as bookmarks.
     virtual bool HasOutline();
+    /// The link database gives the article injected links.
     virtual bool HasRelatedItems();
+    /// 0 for an article without an id.
     virtual long GetUId();
+    /// Null without an article, and when the style sheet could not be read: the window then shows
+    /// its background alone.
     virtual StyleSheet* GetStyleSheet();
     /// The article takes a copy, and prints with it in place of its style sheet's format.
     virtual void SetPrintFormat(PageFormat& sFormat);

@@ -126,6 +126,25 @@ TEST(Opening, TakesInputWithoutAStyleSheetOrASource) {
     }
 }
 
+TEST(Opening, AWindowThatCannotShowItsArticleStillPaintsItsBackground) {
+    const COLORREF WHITE = RGB(255, 255, 255);
+    for (const bool bStyleSheet : {true, false}) {
+        TestHost sHost;
+        if (!bStyleSheet)
+            std::filesystem::remove(sHost.sProfile.GetPath("brimlows.sty"));
+        sHost->AcceptArticleCommand(bStyleSheet ? "article uid=404"
+                                                : sHost.sDatabase.AddArticle(1, "text").c_str());
+        sHost.Resize(300, 200);
+        sHost.Settle();
+
+        CRect sClient;
+        GetClientRect(sHost->GetArticleWindowHandle(), &sClient);
+        const COLORREF nPaper = bStyleSheet ? TestHost::PAPER : WHITE;
+        EXPECT_EQ(sHost.GetPixels().Count(nPaper), size_t(sClient.Width() * sClient.Height()))
+            << bStyleSheet;
+    }
+}
+
 // The fixture makes no idle call until a message comes, so only the library's timer can get it on.
 TEST(Opening, LoadsTheRestInIdleTimeAndWakesTheHostForIt) {
     TestHost sHost;

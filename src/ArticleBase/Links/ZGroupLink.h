@@ -29,11 +29,13 @@ public:
     /// Gives a group that has members its command, once.
     void DoneAddingLinks();
 
+    /// Whether the command is a group's, which the constructor from a command takes apart.
     [[nodiscard]] static bool IsGroupLinkCommand(const std::string& sCommand);
 
     [[nodiscard]] uint32_t GetNumberOfLinks() const;
-    // Null past the last member.
+    /// Null past the last member.
     [[nodiscard]] ZLink* GetLink(uint32_t nIndex) const;
+    /// The members in turn, for a menu; null after the last.
     ZLink* GetFirstLink();
     ZLink* GetNextLink();
 

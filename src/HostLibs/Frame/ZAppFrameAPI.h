@@ -37,8 +37,9 @@ public:
 
     /// The palette that the engine draws with; null, the default, for none.
     virtual CPalette* getPalette();
+    // The engine asks none of these three. By default: getPalette's answer; a COLORREF, black on
+    // white; 0.
     virtual CPalette* getVideoPalette();
-    /// A COLORREF; black on white by default.
     virtual ULONG getColor(APP_COLORS eColor);
     virtual int getMetric(APP_METRICS eMetric);
 
@@ -48,6 +49,7 @@ public:
     /// Carries out a command in a given window. The engine never calls it.
     virtual HWND subDispatch(HWND hWindow, const char* pszCommand, bool bFlag) = 0;
 
+    /// The engine never calls it; by default it does nothing.
     virtual void idleAction();
     /// An article window comes or goes. While one is registered, the host gives it idle time.
     virtual void registerChildWindow(CWnd* psWindow, bool bRegister) = 0;
@@ -71,6 +73,7 @@ public:
     virtual void DelToolTip(CWnd* psWindow, unsigned nId);
     virtual bool playSound(const char* pszName, int nFlags);
 
+    /// The same operations for a string.
     HWND dispatch(const std::string& sCommand, bool bFlag);
     HWND subDispatch(HWND hWindow, const std::string& sCommand, bool bFlag);
 };

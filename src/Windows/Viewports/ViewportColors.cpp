@@ -38,9 +38,9 @@ bool IsLight(ZColor sColor) {
 
 } // namespace
 
-ViewportColors::ViewportColors(const StyleSheet& _sSheet) {
-    const auto Read = [&_sSheet](const std::string& sOption, ZColor sDefault) {
-        return OnPalette(_sSheet.GetOptionColor(sOption.c_str(), sDefault));
+ViewportColors::ViewportColors(const StyleSheet* psSheet) {
+    const auto Read = [psSheet](const std::string& sOption, ZColor sDefault) {
+        return OnPalette(psSheet ? psSheet->GetOptionColor(sOption.c_str(), sDefault) : sDefault);
     };
 
     sNormalText = Read("NormalTextColor", BLACK);
@@ -53,8 +53,8 @@ ViewportColors::ViewportColors(const StyleSheet& _sSheet) {
     asUserHilites = {Read("YellowHilite", {255, 255, 0}), Read("BlueHilite", {0, 0, 255}),
                      Read("GreenHilite", {0, 255, 0}), Read("PinkHilite", {200, 0, 0})};
 
-    asHotText.resize(
-        std::clamp(_sSheet.GetIntOptionValue("NumberOfHotTextColors", 1), 1, MAX_HOT_TEXT_COLORS));
+    const int nHotTextColors = psSheet ? psSheet->GetIntOptionValue("NumberOfHotTextColors", 1) : 1;
+    asHotText.resize(std::clamp(nHotTextColors, 1, MAX_HOT_TEXT_COLORS));
     for (size_t n = 0; n < asHotText.size(); ++n)
         asHotText[n] = Read("HotTextColor" + std::to_string(n + 1), {0, 160, 221});
 }

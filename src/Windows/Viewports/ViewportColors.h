@@ -18,9 +18,11 @@ public:
         ZColor sBackground;
     };
 
-    ViewportColors() = default;
+    /// Those of a sheet without colour options, for a view that has no sheet: its background is
+    /// still painted, in white.
+    ViewportColors() : ViewportColors(nullptr) {}
     /// Reads the sheet's colour options.
-    explicit ViewportColors(const StyleSheet& _sSheet);
+    explicit ViewportColors(const StyleSheet& _sSheet) : ViewportColors(&_sSheet) {}
 
     /// Follows the item's selection, highlight, search hit and link.
     [[nodiscard]] TextColors GetTextColors(const TextItem& sItem) const;
@@ -34,6 +36,8 @@ public:
     ZColor sBackground;
 
 private:
+    explicit ViewportColors(const StyleSheet* psSheet);
+
     [[nodiscard]] ZColor GetUserHiliteColor(uint32_t nHilite) const;
 
     std::array<ZColor, 4> asUserHilites;

@@ -223,8 +223,9 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     Check(Shows(PAPER), "the sheet's background is painted");
     Check(GetCaption() == HOST_NAME, "a file's article has no title: caption " + GetCaption());
 
+    // A file's article has no place in a database, so a command for it opens it anew.
     sFrame.Open("article file=tides.htm anchor=end");
-    Check(sFrame.psArticle->IsLoaded(), "an anchor in the article shown keeps its layout");
+    Check(RunUntil([] { return sFrame.psArticle->IsLoaded(); }), "the file is laid out again");
     Check(!sFrame.psArticle->IsAtTop(), "the anchor moves the view");
 
     sFrame.Open("article uid=1");

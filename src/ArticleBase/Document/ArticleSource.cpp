@@ -90,16 +90,6 @@ ArticleSource ArticleSource::FromText(const char* pacText, int32_t lSize) {
 }
 
 bool ArticleSource::IsSameMedia(const ZCmdLine& sCommand) const {
-    // A command with "file" names a stretch of a file, and the database is not asked about it. Its
-    // id names the highlights, so another id is another article.
-    if (std::string sOtherFile; sCommand.GetValue("file", sOtherFile)) {
-        int32_t lOtherOffset = 0;
-        int32_t lOtherSize = 0;
-        sCommand.GetLongValue("offset", lOtherOffset);
-        sCommand.GetLongValue("size", lOtherSize);
-        return !psLocation && !sFileName.empty() && sOtherFile == sFileName &&
-               lOtherOffset == lOffset && lOtherSize == lSize && getMediaUID(sCommand) == lUId;
-    }
     if (!psLocation)
         return false;
     const auto psOther = locateMedia(sCommand);

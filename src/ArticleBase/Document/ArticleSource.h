@@ -30,8 +30,7 @@ public:
     /// Copies the text. A size of 0 means up to the terminating zero.
     [[nodiscard]] static ArticleSource FromText(const char* pacText, int32_t lSize);
 
-    /// Whether the command names this very article: the same stretch of the same file, spelt the
-    /// same and with the same id, or the same article of the database.
+    /// Whether the command locates this very article in the database.
     [[nodiscard]] bool IsSameMedia(const ZCmdLine& sCommand) const;
 
     /// Null when there is no markup to read.

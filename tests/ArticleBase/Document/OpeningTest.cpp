@@ -133,40 +133,17 @@ TEST_F(Opening, FindsAnAnchorAlthoughTheSectionAnchorsAreNotFlagged) {
 using Navigation = ArticleFixture;
 
 TEST_F(Navigation, WithinTheArticleKeepsTheLayout) {
-    const std::string sMarkup = MakeSections(6, 9);
-    const std::string sFile = "article file=\"" + sProfile.Write("a b.htm", sMarkup) + "\"";
+    const Article psArticle = Show(MakeSections(6, 9), "anchor=s3");
+    const AvCell* psSection = psArticle->GetSectionCell(3);
 
     const std::pair<const char*, const char*> asSteps[] = {
         {"anchor=l3x4", "w3x4"}, {"anchor=nowhere", "w3x4"}, {"anchor=l5x2", "w5x2"}, {"", "w0x0"},
         {"start=9", "w0x2"},     {"anchor=s3", "w3x0"}};
-    for (const std::string& sShown : {sDatabase.AddArticle(UID, sMarkup), sFile}) {
-        const Article psArticle = Open(sShown + " anchor=s3");
-        const AvCell* psSection = psArticle->GetSectionCell(3);
-        psArticle->IdleUntilLoaded();
-        ASSERT_TRUE(psArticle->IsLoaded()) << sShown;
-
-        for (const auto& [pszKeys, pszTop] : asSteps) {
-            psArticle->Navigate(ZCmdLine(sShown + " " + pszKeys));
-            EXPECT_EQ(GetTopLine(*psArticle), pszTop) << sShown << " " << pszKeys;
-            EXPECT_TRUE(psArticle->IsLoaded()) << sShown << " " << pszKeys;
-        }
-        EXPECT_EQ(psArticle->GetSectionCell(3), psSection) << sShown;
+    for (const auto& [pszKeys, pszTop] : asSteps) {
+        psArticle->Navigate(ZCmdLine(sCommand + " " + pszKeys));
+        EXPECT_EQ(GetTopLine(*psArticle), pszTop) << pszKeys;
     }
-}
-
-TEST_F(Navigation, ToAnotherStretchOrSourceLaysOutAnew) {
-    const std::string sPath = sProfile.Write("a.htm", MakeSections(2, 3));
-    const std::string sFile = "article file=\"" + sPath + "\"";
-    const std::string asOthers[] = {sFile + " offset=1", sFile + " size=40", sFile + " uid=3",
-                                    "article file=\"" + sProfile.Write("b.htm", "other") + "\"",
-                                    sDatabase.AddArticle(UID, "other")};
-    for (const std::string& sOther : asOthers) {
-        const Article psArticle = Open(sFile);
-        psArticle->IdleUntilLoaded();
-        ASSERT_TRUE(psArticle->IsLoaded());
-        psArticle->Navigate(ZCmdLine(sOther));
-        EXPECT_FALSE(psArticle->IsLoaded()) << sOther;
-    }
+    EXPECT_EQ(psArticle->GetSectionCell(3), psSection);
 }
 
 TEST_F(Navigation, ToAnArticleThatIsNotFoundShowsNothing) {

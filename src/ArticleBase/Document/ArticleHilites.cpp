@@ -64,8 +64,9 @@ void HTMLArticle::StoreUserHilites() {
     if (!psCell || !KeepsUserHilites())
         return;
     UserHiliteDepot& sDepot = GetDepotOf(GetUId());
-    const UserHiliteDepot::Batch sBatch(sDepot);
+    UserHiliteDepot::Batch sBatch(sDepot);
     psCell->StoreUserHilites(sDepot);
+    sBatch.End();
 }
 
 void HTMLArticle::AddUserHilite(bool bOn) {

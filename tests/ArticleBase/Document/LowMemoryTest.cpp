@@ -7,71 +7,11 @@
 #include "ArticleFixture.h"
 #include "Platform/Guarded.h"
 #include "Platform/Sanitizer.h"
+#include "support/FailingMemory.h"
 
 #include <cstdlib>
 #include <new>
 #include <optional>
-
-namespace {
-
-size_t nAllocations = 0;
-/// Counted from the start of the process; 0 while none is to fail.
-size_t nFailingAllocation = 0;
-
-void* TakeMemory(size_t nSize) noexcept {
-    ++nAllocations;
-    if (nFailingAllocation != 0 && nAllocations >= nFailingAllocation)
-        return nullptr;
-    return std::malloc(nSize == 0 ? 1 : nSize);
-}
-
-void* TakeMemoryOrThrow(size_t nSize) {
-    if (void* pvMemory = TakeMemory(nSize))
-        return pvMemory;
-    throw std::bad_alloc();
-}
-
-/// While it lives, the nth allocation from now on and all that follow it fail.
-class MemoryFailure {
-public:
-    explicit MemoryFailure(size_t nNth) { nFailingAllocation = nAllocations + nNth; }
-    ~MemoryFailure() { nFailingAllocation = 0; }
-    MemoryFailure(const MemoryFailure&) = delete;
-    MemoryFailure& operator=(const MemoryFailure&) = delete;
-};
-
-} // namespace
-
-void* operator new(size_t nSize) {
-    return TakeMemoryOrThrow(nSize);
-}
-void* operator new[](size_t nSize) {
-    return TakeMemoryOrThrow(nSize);
-}
-void* operator new(size_t nSize, const std::nothrow_t& /*sTag*/) noexcept {
-    return TakeMemory(nSize);
-}
-void* operator new[](size_t nSize, const std::nothrow_t& /*sTag*/) noexcept {
-    return TakeMemory(nSize);
-}
-void operator delete(void* pvMemory) noexcept {
-    std::free(pvMemory);
-}
-void operator delete[](void* pvMemory) noexcept {
-    std::free(pvMemory);
-}
-void operator delete(void* pvMemory, size_t /*nSize*/) noexcept {
-    std::free(pvMemory);
-}
-void operator delete[](void* pvMemory, size_t /*nSize*/) noexcept {
-    std::free(pvMemory);
-}
-void operator delete(void* pvMemory, const std::nothrow_t& /*sTag*/) noexcept {
-    std::free(pvMemory);
-}
-void operator delete[](void* pvMemory, const std::nothrow_t& /*sTag*/) noexcept {
-    std::free(pvMemory);
-}
 
 namespace {
 
@@ -125,9 +65,9 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
     ASSERT_EQ(sExpected.eFound, FindOutcome::FOUND);
     ASSERT_EQ(sExpected.sCopy, "ebb");
 
-    const size_t nFirst = nAllocations;
+    const size_t nFirst = GetAllocationCount();
     MakeVisit();
-    const size_t nCount = nAllocations - nFirst;
+    const size_t nCount = GetAllocationCount() - nFirst;
     ASSERT_GT(nCount, 100U);
 
     // Every point, or if they grow many, all of the first ones and a spread of the rest.

@@ -67,12 +67,16 @@ void HTMLArticle::StoreUserHilites() {
     UserHiliteDepot::Batch sBatch(sDepot);
     psCell->StoreUserHilites(sDepot);
     sBatch.End();
+    psCell->OnUserHilitesStored();
 }
 
 void HTMLArticle::AddUserHilite(bool bOn) {
     if (!psCell || !sSettings.bUserHilites)
         return;
     psCell->HiliteSelection(bOn, GetUserHiliteColor());
+    // Stored at once, before they are shown: a later call that fails drops the layout, and must
+    // not take them with it. Should storing fail, the layout goes before they were ever shown.
+    StoreUserHilites();
     EndSelection();
     InvalidateView();
 }

@@ -10,6 +10,9 @@
 /// State in an INI file, one section for each level. A level's name may be any text and is told
 /// apart by case; the empty name stands for the current level itself. A level is in the file once
 /// a value has been written in it or beneath it. docs/formats/profiles.md gives the layout.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API IniFileStateContainer : public StateContainer {
 public:
     explicit IniFileStateContainer(const std::string& _sFile);

@@ -13,6 +13,9 @@
 ///     sState >> ZKey("Window") >> GoToLevel >> ZKey("Width") >> nWidth >> EndLevel;
 ///
 /// A value that is not stored reads as an empty text, and a text that is no number as 0.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API StateContainer {
 public:
     using Manipulator = StateContainer& (*)(StateContainer&);

@@ -7,6 +7,9 @@
 #include <string>
 
 /// A named command that takes the reader back to a place.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZBookmark {
 public:
     ZBookmark();
@@ -33,6 +36,9 @@ private:
 };
 
 /// Bookmarks made with the standard new, which the list owns.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZBookmarkList : public PointerVector<ZBookmark> {
 public:
     using PointerVector::PointerVector;

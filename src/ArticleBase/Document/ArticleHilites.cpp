@@ -42,7 +42,11 @@ UserHiliteColors::Colors HTMLArticle::GetUserHiliteColor() {
     return eUserHiliteColor;
 }
 
+// Stored at once, where a failure can be answered: the close that stores it again needs memory too.
 void HTMLArticle::SetUserHiliteColor(UserHiliteColors::Colors eColor) {
+    if (!UserHiliteColors::IsColor(eColor))
+        return;
+    ZProf().SetInt("Article", COLOR_KEY, static_cast<int>(eColor));
     ChooseUserHiliteColor(eColor);
 }
 

@@ -62,8 +62,8 @@ public:
     virtual void UpdateExtents(bool bForce);
     /// Keeps the view on its text after content of that height was put above it.
     virtual void OffsetY(int32_t lDelta);
-    /// The colour of new highlights, in every article of the process. A value that is no colour is
-    /// refused.
+    /// The colour of new highlights, in every article of the process, stored in the profile. A
+    /// value that is no colour is refused.
     virtual void SetUserHiliteColor(UserHiliteColors::Colors eColor);
     virtual void RemoveUserHilites();
     /// Empties the store: the highlights of all articles.

@@ -3,6 +3,7 @@
 #include "HostLibs/Settings/ZKey.h"
 #include "Platform/Export.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ public:
     using Manipulator = StateContainer& (*)(StateContainer&);
 
     /// While a batch lives, a container on a file holds its changes back; they reach the file as
-    /// one atomic replacement at the End of the outermost batch. A batch that ends without End,
-    /// as when an exception leaves it, undoes the changes of the outermost one, and needs no
-    /// memory to do so.
+    /// one atomic replacement when the outermost batch ends. End ends it where a failure can be
+    /// answered. A batch left by an exception undoes the changes of the outermost one; one that
+    /// ends with its scope writes them if it can, and undoes them if memory lacks. Neither needs
+    /// memory to finish.
     class Batch {
     public:
         explicit Batch(StateContainer& _sContainer) : sContainer(_sContainer) {
@@ -32,8 +34,17 @@ public:
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         ~Batch() {
-            if (!bEnded)
+            if (bEnded)
+                return;
+            if (std::uncaught_exceptions() > nUncaughtBefore) {
                 sContainer.AbandonChanges();
+                return;
+            }
+            try {
+                sContainer.EndChanges();
+            } catch (...) {
+                // The changes are undone, and a destructor has no one to tell.
+            }
         }
 
         /// Without memory it throws std::bad_alloc, and the changes are undone.
@@ -44,6 +55,7 @@ public:
 
     private:
         StateContainer& sContainer;
+        int nUncaughtBefore = std::uncaught_exceptions();
         bool bEnded = false;
     };
 

@@ -123,4 +123,31 @@ TEST_F(SettingsFileLowMemory, ABatchThatFailsUndoesItselfWithoutMemory) {
         });
 }
 
+TEST_F(SettingsFileLowMemory, ABatchThatEndsWithItsScopeWritesAllOrNothing) {
+    const auto Change = [](StateContainer& sState) {
+        const StateContainer::Batch sBatch(sState);
+        sState << ZKey("a") << NewLevel << ZKey("n") << 1 << ZKey("m") << 2 << EndLevel;
+    };
+    Reset();
+    IniFileStateContainer sFirst(GetPath());
+    Change(sFirst);
+    const std::string sNew = Read();
+    ASSERT_NE(sNew, OLD);
+
+    for (size_t nNth = 1;; ++nNth) {
+        Reset();
+        IniFileStateContainer sState(GetPath());
+        try {
+            const MemoryFailure sFailure(nNth);
+            Change(sState);
+        } catch (const std::bad_alloc&) {
+        }
+        const std::string sText = Read();
+        ASSERT_TRUE(sText == OLD || sText == sNew) << nNth << ": " << sText;
+        if (sText != OLD)
+            break;
+        ASSERT_LT(nNth, 10'000U);
+    }
+}
+
 } // namespace

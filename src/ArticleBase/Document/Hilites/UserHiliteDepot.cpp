@@ -33,28 +33,35 @@ UserHiliteDepot::Batch::~Batch() {
     }
 }
 
+// A file that could not be written undoes the lists in memory too.
 void UserHiliteDepot::Batch::End() {
-    bEnded = true;
     if (sChanges)
         sChanges->End();
+    bEnded = true;
 }
 
+// Loaded aside, so that a load that runs out of memory leaves the store as it was.
 void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
+    Lists sLoaded;
+    std::vector<std::string> sLevels;
+    psNewContainer->ListKeyNames(sLevels);
+    for (const std::string& sLevel : sLevels)
+        LoadLevel(*psNewContainer, sLevel, sLoaded);
+
     psContainer = std::move(psNewContainer);
     sFilePath.clear();
-    sLists.clear();
-    sStrayLevels.clear();
-    for (const std::string& sLevel : ListLevels())
-        LoadLevel(sLevel);
+    sLists = std::move(sLoaded.sLists);
+    sStrayLevels = std::move(sLoaded.sStrayLevels);
 }
 
-void UserHiliteDepot::LoadLevel(const std::string& sLevel) {
-    StoredHilites sEntry = LoadEntry(*psContainer, sLevel);
+void UserHiliteDepot::LoadLevel(StateContainer& sContainer, const std::string& sLevel,
+                                Lists& sInto) {
+    StoredHilites sEntry = LoadEntry(sContainer, sLevel);
     const bool bStray = sEntry.sKey != sLevel;
     if (bStray)
-        sStrayLevels.emplace(sEntry.sKey, sLevel);
-    if (!sEntry.sRanges.empty() && !(bStray && sLists.contains(sEntry.sKey)))
-        sLists[sEntry.sKey] = std::move(sEntry.sRanges);
+        sInto.sStrayLevels.emplace(sEntry.sKey, sLevel);
+    if (!sEntry.sRanges.empty() && !(bStray && sInto.sLists.contains(sEntry.sKey)))
+        sInto.sLists[sEntry.sKey] = std::move(sEntry.sRanges);
 }
 
 void UserHiliteDepot::OpenFile(const std::string& sPath) {

@@ -18,6 +18,12 @@
 /// for each run in document order, and CommitCurrentList. Without a container, commits change only
 /// what is in memory.
 class UserHiliteDepot final : public HiliteStore {
+    /// The lists held in memory.
+    struct Lists {
+        std::map<std::string, HiliteRangeList> sLists;
+        std::multimap<std::string, std::string> sStrayLevels;
+    };
+
 public:
     /// While a batch lives, commits are held back from the file; they reach it as one replacement
     /// at the End of the outermost batch. One that ends without End, as when an exception leaves
@@ -34,13 +40,8 @@ public:
         void End();
 
     private:
-        /// What the depot held before the outermost batch.
-        struct Lists {
-            std::map<std::string, HiliteRangeList> sLists;
-            std::multimap<std::string, std::string> sStrayLevels;
-        };
-
         UserHiliteDepot& sDepot;
+        /// What the depot held before the outermost batch.
         std::optional<Lists> sBefore;
         std::optional<StateContainer::Batch> sChanges;
         bool bEnded = false;
@@ -80,7 +81,7 @@ public:
 private:
     [[nodiscard]] std::string MakeKey(const std::string& sSection) const;
     [[nodiscard]] std::vector<std::string> ListLevels() const;
-    void LoadLevel(const std::string& sLevel);
+    static void LoadLevel(StateContainer& sContainer, const std::string& sLevel, Lists& sInto);
     void RemoveEntry(const std::string& sKey);
 
     std::unique_ptr<StateContainer> psContainer;

@@ -6,6 +6,7 @@
 #include "HostLibs/Settings/ToString.h"
 #include "Platform/Assert.h"
 
+#include <exception>
 #include <utility>
 
 UserHiliteDepot& GetUserHiliteDepot() {
@@ -22,6 +23,14 @@ UserHiliteDepot::Batch::Batch(UserHiliteDepot& _sDepot) : sDepot(_sDepot) {
 }
 
 UserHiliteDepot::Batch::~Batch() {
+    // One that ends with its scope writes, as a batch of the container does; a failure to write
+    // undoes its changes, here as in the file.
+    if (!bEnded && std::uncaught_exceptions() == nUncaughtBefore) {
+        try {
+            End();
+        } catch (...) {
+        }
+    }
     --sDepot.nOpenBatches;
     if (bEnded)
         return;

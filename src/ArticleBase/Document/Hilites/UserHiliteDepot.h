@@ -5,6 +5,7 @@
 #include "HostLibs/Settings/StateContainer.h"
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -26,9 +27,10 @@ class UserHiliteDepot final : public HiliteStore {
 
 public:
     /// While a batch lives, commits are held back from the file; they reach it as one replacement
-    /// at the End of the outermost batch. One that ends without End, as when an exception leaves
-    /// it, undoes all that the outermost batch changed, in memory and in the file, and needs no
-    /// memory to do so. The container must stay attached meanwhile.
+    /// at the End of the outermost batch. One that an exception leaves undoes all that the
+    /// outermost batch changed, in memory and in the file, and needs no memory to do so; one that
+    /// ends with its scope writes if it can, and undoes if memory lacks. The container must stay
+    /// attached meanwhile.
     class Batch {
     public:
         explicit Batch(UserHiliteDepot& _sDepot);
@@ -44,6 +46,7 @@ public:
         /// What the depot held before the outermost batch.
         std::optional<Lists> sBefore;
         std::optional<StateContainer::Batch> sChanges;
+        int nUncaughtBefore = std::uncaught_exceptions();
         bool bEnded = false;
     };
 

@@ -1,8 +1,9 @@
 // Memory that runs out at every point of a reader's visit: each call from the host fails as its own
-// failures do, the engine leaks nothing and stays sound, the settings and highlights on the disk
-// are the old ones or the new ones, and the next visit is as if nothing had happened. Every
-// standard allocation of this program can be made to fail, and with the sanitizer so does every
-// block of the engine's allocator, which then takes its memory from the heap.
+// failures do, the engine leaks nothing and stays sound, the profiles hold what some whole call
+// left in them, a highlight that the reader was shown is stored, and the next visit is as if
+// nothing had happened. Every standard allocation of this program can be made to fail, and with
+// the sanitizer so does every block of the engine's allocator, which then takes its memory from
+// the heap.
 
 #include "ArticleBase/Document/Hilites/UserHiliteDepot.h"
 #include "ArticleBase/Foundation/ArtAllocator.h"

@@ -64,18 +64,13 @@ void ArticleWindow::Create(UINT nId) {
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
     bool bWorked = false;
-    if (!Platform::Guarded([&] {
-            bWorked = GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep();
-        }))
-        OnMessageFailed();
+    psArticle->RunGuarded(
+        [&] { bWorked = GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep(); });
     return bWorked;
 }
 
 void ArticleWindow::OnMessageFailed() {
-    if (!psArticle->IsPrinting()) {
-        psArticle->DropLayout();
-        InvalidateRect(nullptr, true);
-    }
+    psArticle->RecoverFromFailedCall();
 }
 
 void ArticleWindow::PassScreenPointToHolder(const POINT& sClientPoint) {

@@ -29,21 +29,12 @@ public:
 
     explicit operator bool() const { return psArticle; }
     MSWinArticle& operator*() const { return *psArticle; }
+    MSWinArticle* operator->() const { return psArticle; }
 
 private:
     LibraryCall sCall;
     MSWinArticle* psArticle;
 };
-
-/// After an operation that ran out of memory the layout may be half made: it goes, and the next
-/// paint lays the article out again, as after a message that failed.
-void DropLayoutOf(MSWinArticle& sArticle) {
-    if (sArticle.IsPrinting())
-        return;
-    sArticle.DropLayout();
-    if (const HWND hWindow = sArticle.GetArticleWindowHandle())
-        InvalidateRect(hWindow, nullptr, TRUE);
-}
 
 /// Runs an operation of the host on the article in use. Without one, and when the operation runs
 /// out of memory, the answer is sNone: the host sees a failure as it sees a window without an
@@ -54,19 +45,15 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
     if (!sArticle)
         return sNone;
     Result sResult = sNone;
-    if (!Platform::Guarded([&] { sResult = Run(*sArticle); })) {
-        DropLayoutOf(*sArticle);
-        return sNone;
-    }
-    return sResult;
+    return sArticle->RunGuarded([&] { sResult = Run(*sArticle); }) ? sResult : sNone;
 }
 
 /// The same for an operation that answers nothing.
 template <class Operation>
 void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
     const ArticleInUse sArticle{sHolder};
-    if (sArticle && !Platform::Guarded([&] { Run(*sArticle); }))
-        DropLayoutOf(*sArticle);
+    if (sArticle)
+        sArticle->RunGuarded([&] { Run(*sArticle); });
 }
 
 } // namespace

@@ -6,14 +6,13 @@
 #include "Platform/Assert.h"
 
 #include <algorithm>
-#include <new>
 
 void AvCell::AddLine(ArtPtr<TextLine> psLine, const _POINT& sAt) {
     sLines.Append(*psLine);
     try {
         AddItem(std::move(psLine), sAt);
-    } catch (const std::bad_alloc&) {
-        // The line has gone with the failure, so the list may not keep it.
+    } catch (...) {
+        // The line has gone with the failure, whatever it was, so the list may not keep it.
         sLines.RemoveLast();
         throw;
     }

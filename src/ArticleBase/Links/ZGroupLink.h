@@ -9,6 +9,9 @@
 
 /// One link that stands for several. Its command lists the members, so that the group can be made
 /// again when the reader clicks it; the host then offers the members in a menu.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZGroupLink : public ZLink {
 public:
     /// The first word of every group's command.

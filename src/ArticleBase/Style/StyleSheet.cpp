@@ -3,6 +3,7 @@
 #include "HostLibs/Settings/ToString.h"
 #include "HostLibs/Settings/ZStringParser.h"
 #include "Platform/Assert.h"
+#include "Platform/Guarded.h"
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -71,7 +72,7 @@ bool StyleSheet::SetActiveGroup(const std::string& sName) {
 }
 
 bool StyleSheet::SetActiveGroup(uint32_t nSize) {
-    return SetActiveGroup("Size" + ToString(nSize));
+    return Platform::Guarded(false, [&] { return SetActiveGroup("Size" + ToString(nSize)); });
 }
 
 StyleGroup& StyleSheet::GetActiveGroup() const {
@@ -120,11 +121,13 @@ ZColor StyleSheet::GetOptionColor(const char* pszName, ZColor sDefault) const {
     const char* pszValue = GetOptionValue(pszName);
     if (!pszValue)
         return sDefault;
-    ZStringParser sNumbers(pszValue, ", ");
-    const int nRed = Platform::ParseInt(*sNumbers.GetNext("0"));
-    const int nGreen = Platform::ParseInt(*sNumbers.GetNext("0"));
-    const int nBlue = Platform::ParseInt(*sNumbers.GetNext("0"));
-    return {nRed, nGreen, nBlue};
+    return Platform::Guarded(sDefault, [&] {
+        ZStringParser sNumbers(pszValue, ", ");
+        const int nRed = Platform::ParseInt(*sNumbers.GetNext("0"));
+        const int nGreen = Platform::ParseInt(*sNumbers.GetNext("0"));
+        const int nBlue = Platform::ParseInt(*sNumbers.GetNext("0"));
+        return ZColor(nRed, nGreen, nBlue);
+    });
 }
 
 const char* StyleSheet::GetPerformanceOptionValue(const char* pszName) const {

@@ -19,6 +19,9 @@ class ZProf;
 /// Names of styles, type faces and options match in any case.
 ///
 /// A copy shares the type faces, styles and fonts, which go with the last sheet that has them.
+///
+/// Without memory its operations answer as when they find nothing, false, or the default given;
+/// only making and copying a sheet throw std::bad_alloc, and nothing else.
 class ARTICLE_API StyleSheet {
 public:
     StyleSheet();
@@ -120,6 +123,7 @@ private:
         ArtPtr<FontArray> psFontArray;
     };
 
+    bool Load(const char* pszPath);
     void ReadSections(TextFile& sFile);
 
     std::shared_ptr<Shared> psShared = std::make_shared<Shared>();

@@ -6,6 +6,7 @@
 #include "ArticleBase/Style/StyleSheetFile.h"
 #include "HostLibs/Settings/ToString.h"
 #include "HostLibs/Settings/ZProf.h"
+#include "Platform/Guarded.h"
 #include "Platform/Text.h"
 
 namespace {
@@ -18,6 +19,10 @@ void ReadOptions(TextFile& sFile, std::vector<StyleOption>& asOptions) {
 } // namespace
 
 bool StyleSheet::Initialize(const char* pszPath, int16_t /*nUnused*/) {
+    return Platform::Guarded(false, [&] { return Load(pszPath); });
+}
+
+bool StyleSheet::Load(const char* pszPath) {
     StyleSheetFile sFile;
     if (!sFile.Open(pszPath, nullptr, "rb"))
         return false;

@@ -3,6 +3,7 @@
 #include "HostLibs/Bitmaps/BmpReader.h"
 #include "HostLibs/Files/ZFile.h"
 #include "HostLibs/Media/MediaPaths.h"
+#include "Platform/Guarded.h"
 #include "Platform/Text.h"
 
 #include <algorithm>
@@ -97,6 +98,8 @@ uint32_t Zdib::usage() const {
 }
 
 std::unique_ptr<Zdib> getBitmap(const std::string& sName) {
-    const Zdib sPicture(GetPicturePath("Bitmaps", "bitmaps", sName));
-    return sPicture.isOk() ? std::make_unique<Zdib>(sPicture) : nullptr;
+    return Platform::Guarded(std::unique_ptr<Zdib>(), [&]() -> std::unique_ptr<Zdib> {
+        const Zdib sPicture(GetPicturePath("Bitmaps", "bitmaps", sName));
+        return sPicture.isOk() ? std::make_unique<Zdib>(sPicture) : nullptr;
+    });
 }

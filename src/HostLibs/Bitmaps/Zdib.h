@@ -14,6 +14,9 @@ struct DibPicture;
 
 /// A device-independent bitmap, read from an uncompressed BMP of 1, 4, 8, 24 or 32 bits.
 /// Copies share the picture. One that is not ok measures 0 x 0 and has no info and no bits.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else; getBitmap then answers null.
 class ARTICLE_API Zdib {
 public:
     static constexpr int32_t TO_END_OF_FILE = -1;

@@ -21,6 +21,9 @@ struct ARTICLE_API CmdLineEntry {
 
 /// Reads the entries of a command line from left to right, copying nothing.
 /// docs/formats/command-lines.md gives the grammar.
+///
+/// Without memory its operations, and the functions below, throw std::bad_alloc, as a standard
+/// container does, and nothing else.
 class ARTICLE_API CmdLineScanner {
 public:
     explicit CmdLineScanner(std::string_view _sText) : sText(_sText) {}

@@ -13,6 +13,9 @@
 ///
 /// Names match whole and without regard to case; of two entries with one name the first counts.
 /// A lookup that finds nothing gives false and leaves its output as it was.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZCmdLine {
 public:
     using EntryInfo = CmdLineEntry;

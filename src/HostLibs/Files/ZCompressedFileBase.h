@@ -4,6 +4,9 @@
 
 /// The layer at which a file's stored bytes become its contents. No compressed format is defined,
 /// so every file is read and written as it is stored.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZCompressedFileBase : public ZFileBase {
 public:
     using ZFileBase::ZFileBase;

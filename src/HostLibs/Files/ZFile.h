@@ -5,6 +5,9 @@
 #include <string>
 
 /// A file of the reference work, opened by name.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZFile : public ZCompressedFileBase {
 public:
     ZFile();

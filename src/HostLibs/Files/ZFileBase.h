@@ -10,6 +10,9 @@
 
 /// An unbuffered file over a handle of the C runtime. Bytes are read and written unchanged.
 /// Operations that give a number give -1 on failure, as they do for a position beyond 2 GB.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZFileBase {
 public:
     /// Open modes; any other combination of Platform::OpenFlag will do too.

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 /// The interface of a block compression method that a host may implement. The engine calls none.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZdataCompression {
 public:
     ZdataCompression();

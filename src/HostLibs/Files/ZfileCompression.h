@@ -7,6 +7,9 @@
 
 /// Tells how long a stored file's contents are. No compressed format is defined, so the contents
 /// are the stored bytes, and they carry no checksum that the CRC switch could check.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZfileCompression {
 public:
     ZfileCompression() = default;

@@ -8,6 +8,9 @@
 #include <utility>
 
 /// A loaded module. Exists only on Windows.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZModule {
 public:
     /// With _bOwns, the module is unloaded with the record.
@@ -28,6 +31,9 @@ private:
 
 /// A library of the host, loaded or to be loaded later. Copies share the module, which goes when
 /// the last of them lets go of it.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZDLL {
 public:
     ZDLL();

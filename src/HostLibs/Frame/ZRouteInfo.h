@@ -7,6 +7,9 @@
 #include <string>
 
 /// An entry point of the host that commands are routed to, loaded or to be loaded later.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZEntry {
 public:
     ZEntry();
@@ -36,6 +39,9 @@ struct ARTICLE_API ZHolderIds {
 };
 
 /// A command on its way through the host: the entry that runs it, and where its result is shown.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZRouteInfo {
 public:
     struct Placement {

@@ -8,6 +8,9 @@
 #include <vector>
 
 /// A link that the link database holds for an article.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else; GetAllLinks then answers false.
 class ARTICLE_API ZLink {
 public:
     enum class Kind : int32_t {

@@ -23,6 +23,9 @@ enum class eMAP_TYPE { TEXT_TO_NUMBER = 1, NUMBER_TO_NUMBER = 2, NUMBER_TO_TEXT 
 /// Database characters below 256 are those of Windows-1252, so every printable byte, tab, CR and
 /// LF has a code. Greek letters and mathematical signs lie at 256 plus their place in a symbol
 /// font.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZCharMap {
 public:
     ZCharMap(TEcmc _eSource, TEcmc _eTarget, eMAP_TYPE _eType);
@@ -44,6 +47,9 @@ private:
 };
 
 /// Makes character maps, and remembers why the last one could not be made.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API TcharMapCreator {
 public:
     enum class TEerror { NONE, NO_SUCH_MAP };
@@ -60,6 +66,9 @@ private:
 };
 
 /// Spells a text of database characters in ANSI or in ASCII.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API TcharMapTransformer {
 public:
     enum class TEerror { NONE, NO_MAP, UNKNOWN_CHARACTER };

@@ -15,6 +15,9 @@ struct ZDBTag {
 
 /// The databases that the default profile lists. Names and tags match without regard to case.
 /// The records belong to the library and stay where they are while it is loaded.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZDBConfig {
 public:
     ZDBConfig() = default;

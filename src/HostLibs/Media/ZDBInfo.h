@@ -8,6 +8,9 @@
 
 /// One database of the host, as the profile describes it. Every file name is a complete path, or
 /// empty where the database has no such file.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZDBInfo {
 public:
     ZDBInfo();

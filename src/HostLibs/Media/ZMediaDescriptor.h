@@ -5,6 +5,9 @@
 #include <string>
 
 /// The kind of a piece of media; articles are "ART". Names compare with regard to case.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZMediaDescriptor {
 public:
     static constexpr const char* ARTICLE = "ART";

@@ -9,6 +9,9 @@
 
 /// A cursor over the title index of a database. Entries are numbered from 0 in the order of the
 /// file. A search that succeeds makes its entry the current one; one that fails changes nothing.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZMediaFinder {
 public:
     static constexpr LONG NOT_FOUND = -1;
@@ -64,6 +67,9 @@ private:
 };
 
 /// A finder that also searches by id and by whole title.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZEnhancedMediaFinder : public ZMediaFinder {
 public:
     ZEnhancedMediaFinder();

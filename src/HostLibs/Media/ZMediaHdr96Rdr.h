@@ -14,6 +14,9 @@ struct ZArticleTextChunk {
 };
 
 /// Reads the header of one piece of media: where its content is stored, and its title.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZMediaHdr96Rdr {
 public:
     ZMediaHdr96Rdr(const char* _pszFile, int32_t _lOffset);

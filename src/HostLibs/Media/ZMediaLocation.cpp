@@ -2,6 +2,7 @@
 
 #include "HostLibs/Media/RecordFile.h"
 #include "HostLibs/Media/ZDBConfig.h"
+#include "Platform/Guarded.h"
 
 namespace {
 
@@ -33,30 +34,7 @@ std::unique_ptr<ZMediaLocation> LocateIn(const ZDBInfo* psDatabase,
     return nullptr;
 }
 
-} // namespace
-
-ZMediaLocation::ZMediaLocation(const ZMediaLocation&) = default;
-ZMediaLocation& ZMediaLocation::operator=(const ZMediaLocation&) = default;
-ZMediaLocation::~ZMediaLocation() = default;
-
-bool ZMediaLocation::operator==(const ZMediaLocation& sOther) const {
-    return sDatabase == sOther.sDatabase && sDescriptor == sOther.sDescriptor &&
-           lUId == sOther.lUId;
-}
-
-bool ZMediaLocation::operator!=(const ZMediaLocation& sOther) const {
-    return !(*this == sOther);
-}
-
-int32_t getMediaUID(const ZCmdLine& sCommand) {
-    int32_t lUId = 0;
-    int32_t lSequenceNumber = 0;
-    sCommand.GetLongValue("uid", lUId);
-    sCommand.GetLongValue("seqnum", lSequenceNumber);
-    return lUId != 0 ? lUId : sequenceNumberToUID(lSequenceNumber);
-}
-
-std::unique_ptr<ZMediaLocation> locateMedia(const ZCmdLine& sCommand) {
+std::unique_ptr<ZMediaLocation> Locate(const ZCmdLine& sCommand) {
     const ZMediaDescriptor sDescriptor = GetDescriptor(sCommand);
     const int32_t lUId = getMediaUID(sCommand);
 
@@ -74,7 +52,38 @@ std::unique_ptr<ZMediaLocation> locateMedia(const ZCmdLine& sCommand) {
     return nullptr;
 }
 
+} // namespace
+
+ZMediaLocation::ZMediaLocation(const ZMediaLocation&) = default;
+ZMediaLocation& ZMediaLocation::operator=(const ZMediaLocation&) = default;
+ZMediaLocation::~ZMediaLocation() = default;
+
+bool ZMediaLocation::operator==(const ZMediaLocation& sOther) const {
+    return sDatabase == sOther.sDatabase && sDescriptor == sOther.sDescriptor &&
+           lUId == sOther.lUId;
+}
+
+bool ZMediaLocation::operator!=(const ZMediaLocation& sOther) const {
+    return !(*this == sOther);
+}
+
+int32_t getMediaUID(const ZCmdLine& sCommand) {
+    return Platform::Guarded(0, [&] {
+        int32_t lUId = 0;
+        int32_t lSequenceNumber = 0;
+        sCommand.GetLongValue("uid", lUId);
+        sCommand.GetLongValue("seqnum", lSequenceNumber);
+        return lUId != 0 ? lUId : sequenceNumberToUID(lSequenceNumber);
+    });
+}
+
+std::unique_ptr<ZMediaLocation> locateMedia(const ZCmdLine& sCommand) {
+    return Platform::Guarded(std::unique_ptr<ZMediaLocation>(), [&] { return Locate(sCommand); });
+}
+
 std::unique_ptr<ZMediaLocation>
 locateMediaByUID(const std::string& sDatabase, const ZMediaDescriptor& sDescriptor, int32_t lUId) {
-    return LocateIn(ZDBConfig::GetDB(sDatabase), sDescriptor, lUId);
+    return Platform::Guarded(std::unique_ptr<ZMediaLocation>(), [&] {
+        return LocateIn(ZDBConfig::GetDB(sDatabase), sDescriptor, lUId);
+    });
 }

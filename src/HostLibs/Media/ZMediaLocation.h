@@ -10,6 +10,9 @@
 class ZCmdLine;
 
 /// Where the header of a piece of media is stored. ZMediaHdr96Rdr reads it from there.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else; the look-ups below then answer null or 0.
 struct ARTICLE_API ZMediaLocation {
     std::string sTag;
     std::string sDatabase;

@@ -10,6 +10,9 @@ class ZDBInfo;
 struct ZDBTag;
 
 /// How the host shows one kind of media of one database.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZMediaType {
 public:
     ZMediaType();

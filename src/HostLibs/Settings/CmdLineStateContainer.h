@@ -8,6 +8,9 @@
 
 /// State in a command line. A level is an entry whose value is a command line in its turn:
 /// `Window=[Width=640 Title="A b"]`.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API CmdLineStateContainer : public StateContainer {
 public:
     CmdLineStateContainer();

@@ -11,6 +11,9 @@ struct HKEY__; // What an HKEY points to.
 
 /// State in the Windows registry, one key for each level. Errors are silent: in a level that could
 /// not be opened nothing is written and every value reads as empty.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API RegistryStateContainer : public StateContainer {
 public:
     /// Opens the key at that path below HKEY_LOCAL_MACHINE, creating it when it is missing.

@@ -3,6 +3,7 @@
 #include "HostLibs/Settings/ZKey.h"
 #include "Platform/Export.h"
 
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,18 @@
 ///     sState >> ZKey("Window") >> GoToLevel >> ZKey("Width") >> nWidth >> EndLevel;
 ///
 /// A value that is not stored reads as an empty text, and a text that is no number as 0.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API StateContainer {
 public:
     using Manipulator = StateContainer& (*)(StateContainer&);
 
     /// While a batch lives, a container on a file holds its changes back; they reach the file as
-    /// one atomic replacement when the outermost batch ends.
+    /// one atomic replacement when the outermost batch ends. End ends it where a failure can be
+    /// answered. A batch left by an exception undoes the changes of the outermost one; one that
+    /// ends with its scope writes them if it can, and undoes them if memory lacks. Neither needs
+    /// memory to finish.
     class Batch {
     public:
         explicit Batch(StateContainer& _sContainer) : sContainer(_sContainer) {
@@ -26,10 +33,30 @@ public:
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-        ~Batch() { sContainer.EndChanges(); }
+        ~Batch() {
+            if (bEnded)
+                return;
+            if (std::uncaught_exceptions() > nUncaughtBefore) {
+                sContainer.AbandonChanges();
+                return;
+            }
+            try {
+                sContainer.EndChanges();
+            } catch (...) {
+                // The changes are undone, and a destructor has no one to tell.
+            }
+        }
+
+        /// Without memory it throws std::bad_alloc, and the changes are undone.
+        void End() {
+            bEnded = true;
+            sContainer.EndChanges();
+        }
 
     private:
         StateContainer& sContainer;
+        int nUncaughtBefore = std::uncaught_exceptions();
+        bool bEnded = false;
     };
 
     StateContainer();
@@ -73,9 +100,10 @@ protected:
     virtual void MoveToLevel() = 0;
     virtual void _RemoveLevel() = 0;
 
-    /// The two ends of a Batch, for the forms that can hold changes back.
+    /// The three ends of a Batch, for the forms that can hold changes back.
     virtual void BeginChanges() {}
     virtual void EndChanges() {}
+    virtual void AbandonChanges() noexcept {}
 
     [[nodiscard]] std::string GetKeyName() const { return sCurrentKey.GetName(); }
 

@@ -8,6 +8,9 @@
 
 /// A named command that takes the reader back to a place: AcceptArticleCommand with its command
 /// shows that place again.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZBookmark {
 public:
     /// The media descriptor "xxxx", and an empty name and command.
@@ -38,6 +41,9 @@ private:
 };
 
 /// Bookmarks made with the standard new, which the list owns.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZBookmarkList : public PointerVector<ZBookmark> {
 public:
     using PointerVector::PointerVector;

@@ -5,6 +5,9 @@
 #include <string>
 
 /// The name of a value or of a level in a StateContainer.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZKey {
 public:
     ZKey();

@@ -22,6 +22,9 @@ enum eIniFile {
 /// All objects on one file share one parsed copy of it. The host's profiles stay parsed, so making
 /// a ZProf for a single read costs no system call; any other file stays parsed while an object on
 /// it lives.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZProf {
 public:
     /// Null selects the host's default profile (see SetHostPaths).
@@ -60,8 +63,11 @@ public:
     bool RemoveSection(const char* pszSection);
 
     /// The changes between these two calls reach the file as one replacement. Pairs may nest.
+    /// A pair that fails ends with AbandonChanges instead: the outermost one undoes all of its
+    /// changes, and needs no memory to do so.
     void BeginChanges();
     bool EndChanges();
+    void AbandonChanges() noexcept;
 
 private:
     friend ARTICLE_API ZProf& ZProfile(eIniFile eFile);

@@ -6,6 +6,9 @@
 #include <string>
 
 /// Splits a text at any of a set of characters. Tokens come without the blanks around them.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZStringParser {
 public:
     /// With _bKeepEmpty every delimiter parts two tokens, so "a=" gives "a" and "". Without it

@@ -1,5 +1,7 @@
 #include "HostLibs/Strings/StringTable.h"
 
+#include "Platform/Guarded.h"
+
 #include <algorithm>
 
 namespace {
@@ -59,7 +61,9 @@ StringGroup GroupOf(StringId eId) {
 
 std::string getString(StringId eId) {
     const auto* psFound = std::ranges::find(TEXTS, eId, &Text::eId);
-    return psFound == std::end(TEXTS) ? std::string() : std::string(psFound->sText);
+    if (psFound == std::end(TEXTS))
+        return {};
+    return Platform::Guarded(std::string(), [&] { return std::string(psFound->sText); });
 }
 
 std::string getString(int nGroup, int nId) {
@@ -82,7 +86,7 @@ std::string getStringForKey(StringGroup eGroup, std::string_view sKey) {
     }
     for (const KeyedText& sEntry : KEYED_TEXTS) {
         if (sEntry.eGroup == eGroup && sEntry.sKey == sKey)
-            return std::string(sEntry.sText);
+            return Platform::Guarded(std::string(), [&] { return std::string(sEntry.sText); });
     }
     return {};
 }

@@ -10,6 +10,9 @@ class CWnd;
 enum class StringGroup { COMMON = 1, ARTICLE = 5 };
 
 /// The texts that the reader sees. All but the first are in the ARTICLE group.
+///
+/// Without memory the look-ups below answer an empty text; formatString throws std::bad_alloc, as
+/// a standard container does, and nothing else.
 enum class StringId {
     PRINT_PROGRESS_CAPTION = 0x136,
     FIND_CAPTION = 0xBB8,

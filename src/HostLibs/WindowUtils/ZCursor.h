@@ -6,6 +6,9 @@
 enum class APP_CURSOR { ARROW = 1, LINK = 4, BUSY_ARROW = 6, BUSY_LINK = 7 };
 
 /// A mouse cursor that the system owns.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZCursor {
 public:
     explicit ZCursor(HCURSOR _hCursor = nullptr) : hCursor(_hCursor) {}

@@ -10,6 +10,9 @@
 class CBitmap;
 
 /// The icon that marks a link, in two sizes. Its magenta pixels are transparent.
+///
+/// Without memory its operations throw std::bad_alloc, as a standard container does, and nothing
+/// else.
 class ARTICLE_API ZIcon {
 public:
     enum class SizeKind { SMALL = 0, LARGE = 1 };

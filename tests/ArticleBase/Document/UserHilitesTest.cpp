@@ -37,6 +37,34 @@ protected:
     }
 };
 
+// The colour is read once for the process, so this comes first of those that choose one.
+TEST_F(UserHilites, AreOnlyMadeInColoursThatTheFileKeeps) {
+    Configure("UserHiliteColor", "7");
+    std::string sExpected;
+    {
+        const Article psArticle = Show("one two three four");
+        Select(*psArticle, "one", "one");
+        psArticle->AddUserHilite(true);
+        // A stored number that is no colour reads as the first colour.
+        EXPECT_EQ(HTMLArticle::GetUserHiliteColor(), UserHiliteColors::COLOR_1);
+
+        Mark(*psArticle, "two", "two", UserHiliteColors::COLOR_2);
+        for (const uint32_t nColor : {0U, 5U, 0x10002U}) {
+            psArticle->SetUserHiliteColor(static_cast<UserHiliteColors::Colors>(nColor));
+            EXPECT_EQ(HTMLArticle::GetUserHiliteColor(), UserHiliteColors::COLOR_2) << nColor;
+        }
+        // Stored as it is chosen, not only when the article closes.
+        EXPECT_EQ(ZProf().GetInt("Article", "UserHiliteColor", 0), 2);
+        Select(*psArticle, "three", "four");
+        psArticle->AddUserHilite(true);
+
+        sExpected = "[1]one[2]twothreefour";
+        EXPECT_EQ(GetMarked(*psArticle), sExpected);
+    }
+    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), sExpected);
+    EXPECT_EQ(ZProf().GetInt("Article", "UserHiliteColor", 0), 2);
+}
+
 TEST_F(UserHilites, ComeBackOnTheSameWordsAtAnyWidthAndSize) {
     {
         const Article psArticle = Show(
@@ -63,34 +91,6 @@ TEST_F(UserHilites, ComeBackOnTheSameWordsAtAnyWidthAndSize) {
 }
 
 // The file keeps only the colours that the screen can draw, so no other may be chosen.
-TEST_F(UserHilites, AreOnlyMadeInColoursThatTheFileKeeps) {
-    Configure("UserHiliteColor", "7");
-    std::string sExpected;
-    {
-        const Article psArticle = Show("one two three four");
-        Select(*psArticle, "one", "one");
-        psArticle->AddUserHilite(true);
-        const UserHiliteColors::Colors eFromProfile = HTMLArticle::GetUserHiliteColor();
-        EXPECT_TRUE(eFromProfile >= UserHiliteColors::COLOR_1 &&
-                    eFromProfile <= UserHiliteColors::COLOR_4)
-            << eFromProfile;
-
-        Mark(*psArticle, "two", "two", UserHiliteColors::COLOR_2);
-        for (const uint32_t nColor : {0U, 5U, 0x10002U}) {
-            psArticle->SetUserHiliteColor(static_cast<UserHiliteColors::Colors>(nColor));
-            EXPECT_EQ(HTMLArticle::GetUserHiliteColor(), UserHiliteColors::COLOR_2) << nColor;
-        }
-        Select(*psArticle, "three", "four");
-        psArticle->AddUserHilite(true);
-
-        sExpected = "[" + std::to_string(eFromProfile) + "]one" +
-                    (eFromProfile == UserHiliteColors::COLOR_2 ? "" : "[2]") + "twothreefour";
-        EXPECT_EQ(GetMarked(*psArticle), sExpected);
-    }
-    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), sExpected);
-    EXPECT_EQ(ZProf().GetInt("Article", "UserHiliteColor", 0), 2);
-}
-
 TEST_F(UserHilites, AWindowStoresOnlyTheSectionsThatItsReaderChanged) {
     Article psFirst = Show(MakeSections(3, 2));
     Article psSecond = Open(sCommand);

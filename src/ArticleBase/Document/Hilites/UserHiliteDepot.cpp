@@ -6,6 +6,7 @@
 #include "HostLibs/Settings/ToString.h"
 #include "Platform/Assert.h"
 
+#include <exception>
 #include <utility>
 
 UserHiliteDepot& GetUserHiliteDepot() {
@@ -13,22 +14,63 @@ UserHiliteDepot& GetUserHiliteDepot() {
     return sDepot;
 }
 
-void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
-    psContainer = std::move(psNewContainer);
-    sFilePath.clear();
-    sLists.clear();
-    sStrayLevels.clear();
-    for (const std::string& sLevel : ListLevels())
-        LoadLevel(sLevel);
+UserHiliteDepot::Batch::Batch(UserHiliteDepot& _sDepot) : sDepot(_sDepot) {
+    if (sDepot.nOpenBatches == 0)
+        sBefore.emplace(Lists{sDepot.sLists, sDepot.sStrayLevels});
+    if (sDepot.psContainer)
+        sChanges.emplace(*sDepot.psContainer);
+    ++sDepot.nOpenBatches;
 }
 
-void UserHiliteDepot::LoadLevel(const std::string& sLevel) {
-    StoredHilites sEntry = LoadEntry(*psContainer, sLevel);
+UserHiliteDepot::Batch::~Batch() {
+    // One that ends with its scope writes, as a batch of the container does; a failure to write
+    // undoes its changes, here as in the file.
+    if (!bEnded && std::uncaught_exceptions() == nUncaughtBefore) {
+        try {
+            End();
+        } catch (...) {
+        }
+    }
+    --sDepot.nOpenBatches;
+    if (bEnded)
+        return;
+    // Whatever failed left the list it was making.
+    sDepot.sCurrentList.reset();
+    if (sBefore) {
+        sDepot.sLists = std::move(sBefore->sLists);
+        sDepot.sStrayLevels = std::move(sBefore->sStrayLevels);
+    }
+}
+
+// A file that could not be written undoes the lists in memory too.
+void UserHiliteDepot::Batch::End() {
+    if (sChanges)
+        sChanges->End();
+    bEnded = true;
+}
+
+// Loaded aside, so that a load that runs out of memory leaves the store as it was.
+void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
+    Lists sLoaded;
+    std::vector<std::string> sLevels;
+    psNewContainer->ListKeyNames(sLevels);
+    for (const std::string& sLevel : sLevels)
+        LoadLevel(*psNewContainer, sLevel, sLoaded);
+
+    psContainer = std::move(psNewContainer);
+    sFilePath.clear();
+    sLists = std::move(sLoaded.sLists);
+    sStrayLevels = std::move(sLoaded.sStrayLevels);
+}
+
+void UserHiliteDepot::LoadLevel(StateContainer& sContainer, const std::string& sLevel,
+                                Lists& sInto) {
+    StoredHilites sEntry = LoadEntry(sContainer, sLevel);
     const bool bStray = sEntry.sKey != sLevel;
     if (bStray)
-        sStrayLevels.emplace(sEntry.sKey, sLevel);
-    if (!sEntry.sRanges.empty() && !(bStray && sLists.contains(sEntry.sKey)))
-        sLists[sEntry.sKey] = std::move(sEntry.sRanges);
+        sInto.sStrayLevels.emplace(sEntry.sKey, sLevel);
+    if (!sEntry.sRanges.empty() && !(bStray && sInto.sLists.contains(sEntry.sKey)))
+        sInto.sLists[sEntry.sKey] = std::move(sEntry.sRanges);
 }
 
 void UserHiliteDepot::OpenFile(const std::string& sPath) {
@@ -77,18 +119,19 @@ void UserHiliteDepot::CommitCurrentList() {
     HiliteRangeList sRanges = std::move(*sCurrentList);
     sCurrentList.reset();
 
-    const Batch sBatch(*this);
+    Batch sBatch(*this);
     const std::string sKey = MakeKey(sCurrentSection);
     RemoveEntry(sKey);
-    if (sRanges.empty())
-        return;
-    if (psContainer)
-        SaveEntry(*psContainer, sKey, sRanges);
-    sLists.emplace(sKey, std::move(sRanges));
+    if (!sRanges.empty()) {
+        if (psContainer)
+            SaveEntry(*psContainer, sKey, sRanges);
+        sLists.emplace(sKey, std::move(sRanges));
+    }
+    sBatch.End();
 }
 
 void UserHiliteDepot::RemoveCurrentArticle() {
-    const Batch sBatch(*this);
+    Batch sBatch(*this);
     const std::string sPrefix = MakeKey({});
 
     // The file may hold sections that another process has stored since it was loaded.
@@ -99,6 +142,7 @@ void UserHiliteDepot::RemoveCurrentArticle() {
         if (sKey.starts_with(sPrefix))
             RemoveEntry(sKey);
     }
+    sBatch.End();
 }
 
 const HiliteRangeList* UserHiliteDepot::GetSectionList(const std::string& sSection) const {

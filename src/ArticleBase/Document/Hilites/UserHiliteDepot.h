@@ -5,6 +5,7 @@
 #include "HostLibs/Settings/StateContainer.h"
 
 #include <cstdint>
+#include <exception>
 #include <map>
 #include <memory>
 #include <optional>
@@ -18,18 +19,35 @@
 /// for each run in document order, and CommitCurrentList. Without a container, commits change only
 /// what is in memory.
 class UserHiliteDepot final : public HiliteStore {
+    /// The lists held in memory.
+    struct Lists {
+        std::map<std::string, HiliteRangeList> sLists;
+        std::multimap<std::string, std::string> sStrayLevels;
+    };
+
 public:
-    /// While a batch lives, commits are held back from the file; they reach it as one replacement.
-    /// The container must stay attached meanwhile.
+    /// While a batch lives, commits are held back from the file; they reach it as one replacement
+    /// at the End of the outermost batch. One that an exception leaves undoes all that the
+    /// outermost batch changed, in memory and in the file, and needs no memory to do so; one that
+    /// ends with its scope writes if it can, and undoes if memory lacks. The container must stay
+    /// attached meanwhile.
     class Batch {
     public:
-        explicit Batch(UserHiliteDepot& sDepot) {
-            if (sDepot.psContainer)
-                sChanges.emplace(*sDepot.psContainer);
-        }
+        explicit Batch(UserHiliteDepot& _sDepot);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+        /// Without memory it throws std::bad_alloc, and the changes are undone.
+        void End();
 
     private:
+        UserHiliteDepot& sDepot;
+        /// What the depot held before the outermost batch.
+        std::optional<Lists> sBefore;
         std::optional<StateContainer::Batch> sChanges;
+        int nUncaughtBefore = std::uncaught_exceptions();
+        bool bEnded = false;
     };
 
     /// Takes the container over and loads its lists in place of those held so far.
@@ -66,7 +84,7 @@ public:
 private:
     [[nodiscard]] std::string MakeKey(const std::string& sSection) const;
     [[nodiscard]] std::vector<std::string> ListLevels() const;
-    void LoadLevel(const std::string& sLevel);
+    static void LoadLevel(StateContainer& sContainer, const std::string& sLevel, Lists& sInto);
     void RemoveEntry(const std::string& sKey);
 
     std::unique_ptr<StateContainer> psContainer;
@@ -77,6 +95,7 @@ private:
     std::optional<HiliteRangeList> sCurrentList;
 
     std::map<std::string, HiliteRangeList> sLists;
+    uint32_t nOpenBatches = 0;
 
     /// Key and level name of the lists that were found in a level not named for their key.
     std::multimap<std::string, std::string> sStrayLevels;

@@ -143,8 +143,10 @@ LRESULT CWnd::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     return psDefaultProc ? CallWindowProcA(psDefaultProc, hWnd, nMessage, nWParam, nLParam) : 0;
 }
 
+// Bound first: a window whose messages came here before its object was known would be nobody's.
 void CWnd::Subclass(HWND hWindow) {
-    Bind(hWindow, ReplaceWindowProc(hWindow, RouteMessage));
+    Bind(hWindow, nullptr);
+    psDefaultProc = ReplaceWindowProc(hWindow, RouteMessage);
 }
 
 LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM nLParam) {

@@ -74,7 +74,8 @@ protected:
     /// After a message whose handling ran out of memory, and so was left half done.
     virtual void OnMessageFailed() {}
 
-    /// Takes over a window that the system made, to own it and see its messages first.
+    /// Takes over a window that the system made, to own it and see its messages first. Without
+    /// memory it throws, and the window is left as it was.
     void Subclass(HWND hWindow);
 
 private:

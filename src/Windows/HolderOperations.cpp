@@ -36,11 +36,12 @@ private:
 };
 
 /// After an operation that ran out of memory the layout may be half made: it goes, and the next
-/// paint lays the article out again, as after a message that failed.
+/// paint lays the article out again, as after a message that failed. Dropping it may run out of
+/// memory too; the paint then starts from what is left.
 void DropLayoutOf(MSWinArticle& sArticle) {
     if (sArticle.IsPrinting())
         return;
-    sArticle.DropLayout();
+    Platform::Guarded([&] { sArticle.DropLayout(); });
     if (const HWND hWindow = sArticle.GetArticleWindowHandle())
         InvalidateRect(hWindow, nullptr, TRUE);
 }
@@ -53,12 +54,15 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
     const ArticleInUse sArticle{sHolder};
     if (!sArticle)
         return sNone;
-    Result sResult = sNone;
-    if (!Platform::Guarded([&] { sResult = Run(*sArticle); })) {
-        DropLayoutOf(*sArticle);
-        return sNone;
+    // The answer is made inside the guard and reaches the host uncopied: a copy, of a bookmark for
+    // instance, could run out of memory where nothing stops the exception.
+    try {
+        return Run(*sArticle);
+    } catch (...) {
+        Platform::ReportStoppedException();
     }
-    return sResult;
+    DropLayoutOf(*sArticle);
+    return sNone;
 }
 
 /// The same for an operation that answers nothing.
@@ -76,11 +80,16 @@ void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
 void ZArticleHolderWindow::AcceptArticleUId(long lUId) {
     ART_ASSERT(psDB);
     if (psDB)
-        AttachArticle([&] { return ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE); });
+        Platform::Guarded([&] {
+            AttachArticle(
+                [&] { return ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE); });
+        });
 }
 
 void ZArticleHolderWindow::AcceptCaption(const ArticleText& sText) {
-    AttachArticle([&] { return ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true); });
+    Platform::Guarded([&] {
+        AttachArticle([&] { return ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true); });
+    });
 }
 
 void ZArticleHolderWindow::AcceptArticleCommand(const char* pszCommand) {

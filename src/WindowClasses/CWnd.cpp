@@ -50,6 +50,8 @@ bool CWnd::Create(const char* pszClass, const char* pszText, DWORD nStyle, const
     ART_ASSERT(!hWnd);
     if (!pszClass)
         pszClass = RegisterWindowClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
+    if (!pszClass)
+        return false;
 
     psObjectInCreation = this;
     const HWND hWindow = CreateWindowExA(

@@ -44,8 +44,9 @@ ArticleWindow::ArticleWindow(ArtPtr<MSWinArticle> _psArticle, ZArticleHolderWind
 ArticleWindow::~ArticleWindow() = default;
 
 void ArticleWindow::Create(UINT nId) {
-    if (!CWnd::Create(RegisterWindowClass(CS_DBLCLKS), "Article Window",
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {}, sHolder, nId))
+    const char* pszClass = RegisterWindowClass(CS_DBLCLKS);
+    if (!pszClass || !CWnd::Create(pszClass, "Article Window",
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {}, sHolder, nId))
         return;
     // Without a viewport the article could take no message, so a window whose article ran out of
     // memory here goes again.

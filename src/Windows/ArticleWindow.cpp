@@ -66,14 +66,14 @@ bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
     bool bWorked = false;
     if (!Platform::Guarded([&] {
-            bWorked = GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep();
+            bWorked = GetSafeHwnd() && !psArticle->IsInPrintJob() && psArticle->IdleLoadStep();
         }))
         OnMessageFailed();
     return bWorked;
 }
 
 void ArticleWindow::OnMessageFailed() {
-    if (!psArticle->IsPrinting()) {
+    if (!psArticle->IsInPrintJob()) {
         psArticle->DropLayout();
         InvalidateRect(nullptr, true);
     }
@@ -107,7 +107,7 @@ void ArticleWindow::WakeHostAfter(uint32_t nMilliseconds) const {
 LRESULT ArticleWindow::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     const LibraryCall sCall;
     // While the article prints, its layout is the printer's.
-    if (psArticle->IsPrinting() && nMessage != WM_DESTROY && nMessage != WM_CAPTURECHANGED)
+    if (psArticle->IsInPrintJob() && nMessage != WM_DESTROY && nMessage != WM_CAPTURECHANGED)
         return CWnd::WindowProc(nMessage, nWParam, nLParam);
 
     switch (nMessage) {

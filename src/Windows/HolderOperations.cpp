@@ -39,7 +39,7 @@ private:
 /// paint lays the article out again, as after a message that failed. Dropping it may run out of
 /// memory too; the paint then starts from what is left.
 void DropLayoutOf(MSWinArticle& sArticle) {
-    if (sArticle.IsPrinting())
+    if (sArticle.IsInPrintJob())
         return;
     Platform::Guarded([&] { sArticle.DropLayout(); });
     if (const HWND hWindow = sArticle.GetArticleWindowHandle())

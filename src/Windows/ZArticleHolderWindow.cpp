@@ -61,7 +61,7 @@ MSWinArticle* ZArticleHolderWindow::GetArticle() const {
 
 bool ZArticleHolderWindow::IsPrinting() const {
     const MSWinArticle* psArticle = GetArticle();
-    return psArticle && psArticle->IsPrinting();
+    return psArticle && psArticle->IsInPrintJob();
 }
 
 void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake) {

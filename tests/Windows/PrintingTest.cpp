@@ -393,26 +393,33 @@ TEST_F(Printing, TheHostCanNeitherReplaceNorMoveTheArticleWhileItPrints) {
          [&] { sHost->Send(AWM_ARTICLE_COMMAND, ArticleCommand::COPY_SELECTION); }},
         {"a page down on the bar", PageDownOnTheBar},
     };
+    // The job runs from its first status text, before its pages are laid out, to its last page.
+    const std::string asMoments[] = {
+        getStringForKey(StringGroup::ARTICLE, "STID_PRINT_DLG_INITIALIZING"), GetStatus(1)};
     for (const auto& sCase : asCases) {
-        SCOPED_TRACE(sCase.pszName);
-        sHost.Open(MakeLines(45));
-        const Pixels sBefore = sHost.GetPixels();
-        sHost.Drag(sHost.At(0, 1), sHost.At(3, 1));
-        OpenClipboard(sHost);
-        EmptyClipboard();
-        CloseClipboard();
-        const size_t nCommands = sHost.sFrame.asCommands.size();
-        sPrinter.sOnStatus = [&](HWND) {
-            if (sPrinter.asStatusTexts.back() == GetStatus(1))
-                sCase.sCall();
-        };
+        for (const std::string& sMoment : asMoments) {
+            SCOPED_TRACE(std::string(sCase.pszName) + " at \"" + sMoment + '"');
+            sHost.Open(MakeLines(45));
+            const Pixels sBefore = sHost.GetPixels();
+            sHost.Drag(sHost.At(0, 1), sHost.At(3, 1));
+            OpenClipboard(sHost);
+            EmptyClipboard();
+            CloseClipboard();
+            const size_t nCommands = sHost.sFrame.asCommands.size();
+            const size_t nTitles = sHost.asTitles.size();
+            sPrinter.sOnStatus = [&](HWND) {
+                if (sPrinter.asStatusTexts.back() == sMoment)
+                    sCase.sCall();
+            };
 
-        EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
-        sHost.WaitUntilLoaded();
-        EXPECT_EQ(sHost->GetUId(), 1);
-        EXPECT_STREQ(sHost->GetTitle(), "Test");
-        EXPECT_TRUE(sHost.GetPixels() == sBefore);
-        EXPECT_EQ(sHost.sFrame.asCommands.size(), nCommands);
-        EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+            EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
+            sHost.WaitUntilLoaded();
+            EXPECT_EQ(sHost->GetUId(), 1);
+            EXPECT_STREQ(sHost->GetTitle(), "Test");
+            EXPECT_EQ(sHost.asTitles.size(), nTitles);
+            EXPECT_TRUE(sHost.GetPixels() == sBefore);
+            EXPECT_EQ(sHost.sFrame.asCommands.size(), nCommands);
+            EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+        }
     }
 }

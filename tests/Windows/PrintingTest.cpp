@@ -1,5 +1,7 @@
+#include "ArticleBase/Foundation/ArtAllocator.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "HostLibs/Strings/StringTable.h"
+#include "Windows/StandardAllocation.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestPrinter.h"
 #include "support/BmpWriter.h"
@@ -328,6 +330,37 @@ TEST_F(Printing, TheReaderStopsTheJobByButtonOrKeyAndTheNextOneRuns) {
 
     sPrinter.sOnStatus = nullptr;
     EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
+}
+
+TEST_F(Printing, AJobThatRunsOutOfMemoryEndsAndTheNextOnePrintsWhole) {
+    sHost.Open(MakeLines(25));
+    const struct {
+        const char* pszName;
+        size_t (*psGetRequestCount)();
+        void (*psFailFrom)(size_t nNth);
+    } asAllocators[] = {
+        {"the engine's allocator", [] { return GetArtAllocator().GetRequestCount(); },
+         [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
+        {"the standard allocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
+    };
+    for (const auto& sAllocator : asAllocators) {
+        const size_t nBefore = sAllocator.psGetRequestCount();
+        EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(25));
+        const size_t nRequests = sAllocator.psGetRequestCount() - nBefore;
+
+        // Every one of the first requests, then a spread over the rest. Memory runs out from the
+        // moment the reader confirms the print dialog.
+        for (size_t nNth = 1; nNth <= nRequests; nNth += nNth < 8 ? 1 : nNth / 2) {
+            SCOPED_TRACE(std::string(sAllocator.pszName) + " failing from request " +
+                         std::to_string(nNth));
+            sPrinter.sOnPrintDialog = [&] { sAllocator.psFailFrom(nNth); };
+            static_cast<void>(sPrinter.Print());
+            sAllocator.psFailFrom(0);
+            sPrinter.sOnPrintDialog = nullptr;
+            EXPECT_TRUE(IsWindowEnabled(sHost));
+            EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(25));
+        }
+    }
 }
 
 TEST_F(Printing, NothingReachesTheArticleBetweenPagesAndANewSizeCountsAfterwards) {

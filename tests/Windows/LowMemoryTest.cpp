@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +95,24 @@ const Step VISIT[] = {
     {"font size", [](TestHost& sHost) { sHost->SetFontSize(ZArticleFont::LARGE); }},
     {"page scroll", [](TestHost& sHost) { sHost->PageScroll(ArtGlobal::DOWN); }},
     {"bookmark", [](TestHost& sHost) { static_cast<void>(sHost->GetBookmark()); }},
+    {"questions",
+     [](TestHost& sHost) {
+         static_cast<void>(sHost->HasOutline());
+         static_cast<void>(sHost->HasRelatedItems());
+         static_cast<void>(sHost->IsLoaded());
+         static_cast<void>(sHost->IsAtTop());
+         static_cast<void>(sHost->IsBottomVisible());
+         static_cast<void>(sHost->GetUId());
+         static_cast<void>(sHost->GetMediaLocation());
+         static_cast<void>(sHost->GetStyleSheet());
+     }},
+    {"scroll to", [](TestHost& sHost) { sHost->ScrollTo(200); }},
+    {"pixel scroll", [](TestHost& sHost) { sHost->PixelScroll(ArtGlobal::UP, 30); }},
+    {"highlight colour",
+     [](TestHost& sHost) { sHost->SetUserHiliteColor(UserHiliteColors::COLOR_2); }},
+    {"next highlight", [](TestHost& sHost) { sHost->ShowNextUserHilite(); }},
+    {"table of contents", [](TestHost& sHost) { sHost->ShowTableOfContents(false); }},
+    {"rebuild by message", [](TestHost& sHost) { sHost->Send(AWM_REBUILD); }},
     {"open by id", [](TestHost& sHost) { sHost->AcceptArticleUId(1); }},
     {"open by caption", [](TestHost& sHost) { sHost->AcceptCaption({"a <I>caption</I>"}); }},
     {"delete", ReplaceWindow},
@@ -106,10 +125,14 @@ struct Allocator {
     void (*psFailFrom)(size_t nNth);
 };
 
+void PrintTo(const Allocator& sAllocator, std::ostream* psOut) {
+    *psOut << sAllocator.pszName;
+}
+
 const Allocator ALLOCATORS[] = {
-    {"the engine's allocator", [] { return GetArtAllocator().GetRequestCount(); },
+    {"TheEnginesAllocator", [] { return GetArtAllocator().GetRequestCount(); },
      [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
-    {"the standard allocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
+    {"TheStandardAllocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
 };
 
 /// Runs the visit, and each call of one step with memory that runs out from its nth request on.
@@ -146,26 +169,32 @@ void ExpectAWorkingWindow(TestHost& sHost) {
 
 } // namespace
 
-TEST(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
+class LowMemory : public testing::TestWithParam<Allocator> {};
+
+TEST_P(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
+    const Allocator& sAllocator = GetParam();
     TestHost sHost;
     sHost->SetDatabase(DATABASE);
-    for (const Allocator& sAllocator : ALLOCATORS) {
-        // A first visit without failures fills the caches, and counts the requests of each step.
-        const std::vector<size_t> anRequests = Visit(sHost, sAllocator);
-        ExpectAWorkingWindow(sHost);
-        const size_t nInUse = GetArtAllocator().GetBytesInUse();
+    // A first visit without failures fills the caches, and counts the requests of each step.
+    const std::vector<size_t> anRequests = Visit(sHost, sAllocator);
+    ExpectAWorkingWindow(sHost);
+    const size_t nInUse = GetArtAllocator().GetBytesInUse();
 
-        for (size_t nStep = 0; nStep < std::size(VISIT); ++nStep) {
-            // Every one of the first requests, then a spread over the rest.
-            for (size_t nNth = 1; nNth <= anRequests[nStep]; nNth += nNth < 8 ? 1 : nNth / 2) {
-                SCOPED_TRACE(std::string(VISIT[nStep].pszName) + ", " + sAllocator.pszName +
-                             " failing from request " + std::to_string(nNth));
-                const AssertionCounter sAssertions;
-                Visit(sHost, sAllocator, nStep, nNth);
-                ExpectAWorkingWindow(sHost);
-                EXPECT_EQ(sAssertions.GetCount(), 0);
-                EXPECT_EQ(GetArtAllocator().GetBytesInUse(), nInUse);
-            }
+    for (size_t nStep = 0; nStep < std::size(VISIT); ++nStep) {
+        // Every one of the first requests, then a spread over the rest.
+        for (size_t nNth = 1; nNth <= anRequests[nStep]; nNth += nNth < 8 ? 1 : nNth / 2) {
+            SCOPED_TRACE(std::string(VISIT[nStep].pszName) + ", failing from request " +
+                         std::to_string(nNth));
+            const AssertionCounter sAssertions;
+            Visit(sHost, sAllocator, nStep, nNth);
+            ExpectAWorkingWindow(sHost);
+            EXPECT_EQ(sAssertions.GetCount(), 0);
+            EXPECT_EQ(GetArtAllocator().GetBytesInUse(), nInUse);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InEitherAllocator, LowMemory, testing::ValuesIn(ALLOCATORS),
+                         [](const testing::TestParamInfo<Allocator>& sInfo) {
+                             return std::string(sInfo.param.pszName);
+                         });

@@ -65,18 +65,14 @@ void ArticleWindow::Create(UINT nId) {
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
     bool bWorked = false;
-    if (!Platform::Guarded([&] {
-            bWorked = GetSafeHwnd() && !psArticle->IsInPrintJob() && psArticle->IdleLoadStep();
-        }))
-        OnMessageFailed();
+    psArticle->RunGuarded([&] {
+        bWorked = GetSafeHwnd() && !psArticle->IsInPrintJob() && psArticle->IdleLoadStep();
+    });
     return bWorked;
 }
 
 void ArticleWindow::OnMessageFailed() {
-    if (!psArticle->IsInPrintJob()) {
-        psArticle->DropLayout();
-        InvalidateRect(nullptr, true);
-    }
+    psArticle->RecoverFromFailedCall();
 }
 
 void ArticleWindow::PassScreenPointToHolder(const POINT& sClientPoint) {

@@ -29,22 +29,12 @@ public:
 
     explicit operator bool() const { return psArticle; }
     MSWinArticle& operator*() const { return *psArticle; }
+    MSWinArticle* operator->() const { return psArticle; }
 
 private:
     LibraryCall sCall;
     MSWinArticle* psArticle;
 };
-
-/// After an operation that ran out of memory the layout may be half made: it goes, and the next
-/// paint lays the article out again, as after a message that failed. Dropping it may run out of
-/// memory too; the paint then starts from what is left.
-void DropLayoutOf(MSWinArticle& sArticle) {
-    if (sArticle.IsInPrintJob())
-        return;
-    Platform::Guarded([&] { sArticle.DropLayout(); });
-    if (const HWND hWindow = sArticle.GetArticleWindowHandle())
-        InvalidateRect(hWindow, nullptr, TRUE);
-}
 
 /// Runs an operation of the host on the article in use. Without one, and when the operation runs
 /// out of memory, the answer is sNone: the host sees a failure as it sees a window without an
@@ -54,14 +44,14 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
     const ArticleInUse sArticle{sHolder};
     if (!sArticle)
         return sNone;
-    // The answer is made inside the guard and reaches the host uncopied: a copy, of a bookmark for
-    // instance, could run out of memory where nothing stops the exception.
+    // As RunGuarded, but the answer is made inside the guard and reaches the host uncopied: a copy,
+    // of a bookmark for instance, could run out of memory where nothing stops the exception.
     try {
         return Run(*sArticle);
     } catch (...) {
         Platform::ReportStoppedException();
     }
-    DropLayoutOf(*sArticle);
+    Platform::Guarded([&] { sArticle->RecoverFromFailedCall(); });
     return sNone;
 }
 
@@ -69,8 +59,8 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
 template <class Operation>
 void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
     const ArticleInUse sArticle{sHolder};
-    if (sArticle && !Platform::Guarded([&] { Run(*sArticle); }))
-        DropLayoutOf(*sArticle);
+    if (sArticle)
+        sArticle->RunGuarded([&] { Run(*sArticle); });
 }
 
 } // namespace

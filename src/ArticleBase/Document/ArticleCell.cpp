@@ -234,6 +234,11 @@ void ArticleCell::StoreUserHilites(HiliteStore& sStore) {
     }
 }
 
+void ArticleCell::OnUserHilitesStored() {
+    for (int32_t nIndex = nFirstLoaded; HoldsSection(nIndex); ++nIndex)
+        GetLoadedSection(nIndex).OnUserHilitesStored();
+}
+
 void ArticleCell::InvalidateItem(DisplayableItem& sItem, const RECTANGLE& sRect) {
     if (const auto sEntry = FindItem(sItem))
         sArticle.InvalidateDocRect(sRect.MovedBy(sEntry->GetDisplayPoint()));

@@ -63,6 +63,7 @@ public:
     /// Commits only the sections in which the reader has changed something, so that what another
     /// window has stored for the others stays.
     void StoreUserHilites(HiliteStore& sStore) override;
+    void OnUserHilitesStored() override;
     void InvalidateItem(DisplayableItem& sItem, const RECTANGLE& sRect) override;
     [[nodiscard]] bool IsPrintLayout() const override { return bPrintLayout; }
     void SetPrintLayout(bool bValue) override { bPrintLayout = bValue; }

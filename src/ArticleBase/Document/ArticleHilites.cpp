@@ -64,14 +64,19 @@ void HTMLArticle::StoreUserHilites() {
     if (!psCell || !KeepsUserHilites())
         return;
     UserHiliteDepot& sDepot = GetDepotOf(GetUId());
-    const UserHiliteDepot::Batch sBatch(sDepot);
+    UserHiliteDepot::Batch sBatch(sDepot);
     psCell->StoreUserHilites(sDepot);
+    sBatch.End();
+    psCell->OnUserHilitesStored();
 }
 
 void HTMLArticle::AddUserHilite(bool bOn) {
     if (!psCell || !sSettings.bUserHilites)
         return;
     psCell->HiliteSelection(bOn, GetUserHiliteColor());
+    // Stored at once, before they are shown: a later call that fails drops the layout, and must
+    // not take them with it. Should storing fail, the layout goes before they were ever shown.
+    StoreUserHilites();
     EndSelection();
     InvalidateView();
 }

@@ -169,6 +169,13 @@ void HTMLArticle::DropLayout() {
     FreeSectionCells();
 }
 
+void HTMLArticle::RecoverFromFailedCall() {
+    if (IsPrinting())
+        return;
+    DropLayout();
+    InvalidateView();
+}
+
 void HTMLArticle::FreeSectionCells() {
     ForgetLastHit();
     sSectionList.FreeCells();

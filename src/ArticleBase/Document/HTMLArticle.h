@@ -12,11 +12,13 @@
 #include "ArticleBase/Layout/HiliteRange.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "HostLibs/Settings/ZBookmark.h"
+#include "Platform/Guarded.h"
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 class ArticleCell;
 class DisplayableItem;
@@ -102,9 +104,23 @@ public:
     void Reformat();
     /// Discards the layout and reads the idle-loading limits again.
     void Rebuild();
-    /// After a call that ran out of memory, whose cells may be half made: the layout goes without
-    /// storing anything, and the next paint lays the article out again.
+    /// The layout goes without storing anything.
     void DropLayout();
+
+    /// Runs a call of the host or of Windows on the article, and answers whether it ran to its
+    /// end. One that fails, as when memory runs out, ends there (Guarded.h), and the article
+    /// recovers from it.
+    template <class Call>
+    bool RunGuarded(Call&& Run) {
+        if (Platform::Guarded(std::forward<Call>(Run)))
+            return true;
+        Platform::Guarded([this] { RecoverFromFailedCall(); });
+        return false;
+    }
+    /// After a call that failed, whose cells may be half made: the layout goes, and the next paint
+    /// lays the article out again. The reader's highlights are in the store already. A print job
+    /// keeps its layout.
+    void RecoverFromFailedCall();
 
     /// The printer's while the article prints; null before one is attached.
     [[nodiscard]] Viewport* GetViewport() const override;

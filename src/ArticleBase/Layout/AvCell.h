@@ -136,6 +136,9 @@ public:
     [[nodiscard]] bool HasChangedUserHilites() const;
     /// Adds the highlighted runs to the store's current list.
     virtual void StoreUserHilites(HiliteStore& sStore);
+    /// Once the store holds them, the lines count as unchanged. Until then a store that failed
+    /// may be tried again.
+    virtual void OnUserHilitesStored();
 
     void Display(const _POINT& sAt) override;
     void DisplayClipped(const _POINT& sAt, const RECTANGLE& sClip) override;

@@ -53,7 +53,6 @@ bool AvCell::HasChangedUserHilites() const {
 void AvCell::StoreUserHilites(HiliteStore& sStore) {
     RangeWriter sWriter(sStore);
     for (TextLine* psLine : sLines) {
-        psLine->OnUserHilitesStored();
         if (!psLine->HasUserHilite()) {
             sWriter.EndRun();
             continue;
@@ -62,6 +61,11 @@ void AvCell::StoreUserHilites(HiliteStore& sStore) {
             sWriter.Add(*psWord);
     }
     sWriter.EndRun();
+}
+
+void AvCell::OnUserHilitesStored() {
+    for (TextLine* psLine : sLines)
+        psLine->OnUserHilitesStored();
 }
 
 std::optional<int32_t> AvCell::FindNextUserHilite(const _POINT& sFrom) const {

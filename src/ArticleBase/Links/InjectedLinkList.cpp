@@ -24,9 +24,9 @@ InjectedLinkList::InjectedLinkList(int32_t _lArticleId) {
             continue;
         ArtPtr<ZLink> psCopy = ThumbnailLink::IsThumbnailLink(sLink) ? ArtNew<ThumbnailLink>(sLink)
                                                                      : ArtNew<ZLink>(sLink);
-        // The label is the first word: blanks before it part no empty word.
-        if (sLink.GetKey().find(' ') != std::string::npos)
-            psCopy->SetKey(*ZStringParser(sLink.GetKey(), " ").GetNext(""));
+        // The label is the first word, without the blanks and tabs round it; a key without a word
+        // names no label.
+        psCopy->SetKey(*ZStringParser(sLink.GetKey(), " ").GetNext(""));
         apsLinks.push_back(std::move(psCopy));
     }
     std::ranges::stable_sort(apsLinks, {}, &ZLink::GetKey);

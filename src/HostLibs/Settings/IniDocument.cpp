@@ -92,7 +92,7 @@ IniDocument::IniDocument(std::string_view sText) {
         const std::string_view sLine = sText.substr(0, nLength);
         sText.remove_prefix(nLength);
         if (const auto sName = GetHeaderName(sLine))
-            psBlock = &AppendBlock(*sName);
+            psBlock = &AppendBlock(*sName, Block());
         psBlock->emplace_back(std::string(sLine));
     }
 }
@@ -141,12 +141,22 @@ bool IniDocument::Set(std::string_view sSection, std::string_view sKey, std::str
         return true;
     }
 
+    Line sEntry(std::string(sKey).append("=").append(Trim(sValue)).append(sLineEnd));
+    const auto psSection = sSections.find(sSection);
+    if (psSection == sSections.end()) {
+        Block sBlock;
+        sBlock.emplace_back(std::string("[").append(sSection).append("]").append(sLineEnd));
+        sBlock.push_back(std::move(sEntry));
+        AppendBlock(sSection, std::move(sBlock));
+        return true;
+    }
+
     // The comments and empty lines after the last entry lead into the next section.
-    Block& sBlock = FindOrAppendSection(sSection);
+    Block& sBlock = sBlocks.at(psSection->second.front());
     auto psPlace = sBlock.end();
     while (psPlace - 1 != sBlock.begin() && !psPlace[-1].IsEntry())
         --psPlace;
-    sBlock.emplace(psPlace, std::string(sKey).append("=").append(Trim(sValue)).append(sLineEnd));
+    sBlock.insert(psPlace, std::move(sEntry));
     return true;
 }
 
@@ -177,16 +187,19 @@ std::string IniDocument::GetText() const {
     return sText;
 }
 
-IniDocument::Block& IniDocument::AppendBlock(std::string_view sSection) {
+// A change that fails leaves the document as it was, so that no section lacks its rank or its
+// block, and no block its header.
+IniDocument::Block& IniDocument::AppendBlock(std::string_view sSection, Block sBlock) {
     const Rank nRank = sBlocks.rbegin()->first + 1;
-    sSections[std::string(sSection)].push_back(nRank);
-    return sBlocks.emplace_hint(sBlocks.end(), nRank, Block())->second;
-}
-
-IniDocument::Block& IniDocument::FindOrAppendSection(std::string_view sSection) {
-    if (const auto psSection = sSections.find(sSection); psSection != sSections.end())
-        return sBlocks.at(psSection->second.front());
-    Block& sBlock = AppendBlock(sSection);
-    sBlock.emplace_back(std::string("[").append(sSection).append("]").append(sLineEnd));
-    return sBlock;
+    const auto psBlock = sBlocks.emplace_hint(sBlocks.end(), nRank, std::move(sBlock));
+    try {
+        if (const auto psSection = sSections.find(sSection); psSection != sSections.end())
+            psSection->second.push_back(nRank);
+        else
+            sSections.emplace(std::string(sSection), std::vector<Rank>{nRank});
+    } catch (...) {
+        sBlocks.erase(psBlock);
+        throw;
+    }
+    return psBlock->second;
 }

@@ -20,7 +20,8 @@ public:
     /// Each name once, in the order of the text.
     [[nodiscard]] std::vector<std::string> GetSectionNames(std::string_view sPrefix) const;
 
-    /// False, and no change, when the names or the value would not read back from the text.
+    /// False, and no change, when the names or the value would not read back from the text. A
+    /// change that runs out of memory throws std::bad_alloc, and leaves the document as it was.
     bool Set(std::string_view sSection, std::string_view sKey, std::string_view sValue);
 
     /// Its comments stay.
@@ -61,8 +62,7 @@ private:
     };
 
     [[nodiscard]] const Line* FindLine(std::string_view sSection, std::string_view sKey) const;
-    Block& AppendBlock(std::string_view sSection);
-    Block& FindOrAppendSection(std::string_view sSection);
+    Block& AppendBlock(std::string_view sSection, Block sBlock);
 
     /// The block of rank 0 holds what stands before the first header.
     std::map<Rank, Block> sBlocks;

@@ -3,6 +3,7 @@
 #include "HostLibs/Settings/Escapes.h"
 #include "Platform/Text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace {
@@ -63,19 +64,39 @@ void IniFileStateContainer::MoveToLevel() {
 void IniFileStateContainer::_RemoveLevel() {
     if (GetKeyName().empty())
         return;
-    const Batch sBatch(*this);
+    Batch sBatch(*this);
     const std::string sLevel = GetInnerSection();
     sProfile.RemoveSection(sLevel.c_str());
     for (const std::string& sInner : sProfile.GetSectionNames(sLevel + LEVEL_SEPARATOR))
         sProfile.RemoveSection(sInner.c_str());
+    sBatch.End();
 }
 
 void IniFileStateContainer::BeginChanges() {
-    sProfile.BeginChanges();
+    sBatchStarts.push_back({sSection, sParentLengths.size()});
+    try {
+        sProfile.BeginChanges();
+    } catch (...) {
+        sBatchStarts.pop_back();
+        throw;
+    }
 }
 
 void IniFileStateContainer::EndChanges() {
+    if (!sBatchStarts.empty())
+        sBatchStarts.pop_back();
     sProfile.EndChanges();
+}
+
+// A failure may have left the batch in a level that it entered.
+void IniFileStateContainer::AbandonChanges() noexcept {
+    if (!sBatchStarts.empty()) {
+        Level& sStart = sBatchStarts.back();
+        sSection = std::move(sStart.sSection);
+        sParentLengths.resize(std::min(sStart.nDepth, sParentLengths.size()));
+        sBatchStarts.pop_back();
+    }
+    sProfile.AbandonChanges();
 }
 
 void IniFileStateContainer::AppendKeyToSection() {

@@ -28,6 +28,7 @@ protected:
     void _RemoveLevel() override;
     void BeginChanges() override;
     void EndChanges() override;
+    void AbandonChanges() noexcept override;
 
     /// Makes the level that the current key names the current section.
     void AppendKeyToSection();
@@ -37,7 +38,14 @@ private:
     [[nodiscard]] std::string GetInnerPrefix() const;
     [[nodiscard]] std::string GetInnerSection() const;
 
+    /// Where a batch began, for one that is abandoned to return to.
+    struct Level {
+        std::string sSection;
+        size_t nDepth;
+    };
+
     ZProf sProfile;
     std::string sSection;               ///< Empty at the top level.
     std::vector<size_t> sParentLengths; ///< The length of sSection in each enclosing level.
+    std::vector<Level> sBatchStarts;    ///< Of the open batches, the innermost last.
 };

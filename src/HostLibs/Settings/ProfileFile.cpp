@@ -24,37 +24,61 @@ const IniDocument& ProfileFile::Read() {
 }
 
 IniDocument& ProfileFile::BeginChanges() {
-    ++nChangeCount;
-    if (nOpenChanges++ == 0)
+    if (nOpenChanges == 0) {
         CatchUpWithDisk();
+        sBeforeChanges = sDocument;
+    }
+    ++nOpenChanges;
+    ++nChangeCount;
     return sDocument;
 }
 
 bool ProfileFile::EndChanges() {
     if (nOpenChanges == 0)
         return false;
-    if (--nOpenChanges > 0)
+    if (nOpenChanges > 1) {
+        --nOpenChanges;
         return true;
-    if (!bReadable)
-        return false;
+    }
 
-    std::string sText = sDocument.GetText();
-    if (sText != sDiskText && !Platform::ReplaceWholeFile(sPath, sText))
-        return false;
-    sDiskText = std::move(sText);
-    return true;
+    bool bWritten = false;
+    try {
+        std::string sText = sDocument.GetText();
+        bWritten = bReadable && (sText == sDiskText || Platform::ReplaceWholeFile(sPath, sText));
+        if (bWritten)
+            sDiskText = std::move(sText);
+    } catch (...) {
+        CloseChanges(true);
+        throw;
+    }
+    CloseChanges(false);
+    return bWritten;
+}
+
+void ProfileFile::AbandonChanges() noexcept {
+    if (nOpenChanges == 1)
+        CloseChanges(true);
+    else if (nOpenChanges > 1)
+        --nOpenChanges;
+}
+
+void ProfileFile::CloseChanges(bool bUndo) noexcept {
+    if (bUndo && sBeforeChanges)
+        sDocument = std::move(*sBeforeChanges);
+    sBeforeChanges.reset();
+    nOpenChanges = 0;
 }
 
 void ProfileFile::CatchUpWithDisk() {
-    nRefreshSeen = nRefreshCount;
     std::optional<std::string> sText = Platform::ReadWholeFile(sPath);
     if (!sText && !Platform::PathExists(sPath))
         sText.emplace();
-    bReadable = sText.has_value();
 
     // While the disk is as it was, changes that could not be written stay for the next try.
     if (sText && *sText != sDiskText) {
         sDocument = IniDocument(*sText);
         sDiskText = std::move(*sText);
     }
+    bReadable = sText.has_value();
+    nRefreshSeen = nRefreshCount;
 }

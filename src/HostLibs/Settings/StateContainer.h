@@ -18,7 +18,9 @@ public:
     using Manipulator = StateContainer& (*)(StateContainer&);
 
     /// While a batch lives, a container on a file holds its changes back; they reach the file as
-    /// one atomic replacement when the outermost batch ends.
+    /// one atomic replacement at the End of the outermost batch. A batch that ends without End,
+    /// as when an exception leaves it, undoes the changes of the outermost one, and needs no
+    /// memory to do so.
     class Batch {
     public:
         explicit Batch(StateContainer& _sContainer) : sContainer(_sContainer) {
@@ -26,10 +28,20 @@ public:
         }
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
-        ~Batch() { sContainer.EndChanges(); }
+        ~Batch() {
+            if (!bEnded)
+                sContainer.AbandonChanges();
+        }
+
+        /// Without memory it throws std::bad_alloc, and the changes are undone.
+        void End() {
+            bEnded = true;
+            sContainer.EndChanges();
+        }
 
     private:
         StateContainer& sContainer;
+        bool bEnded = false;
     };
 
     StateContainer();
@@ -73,9 +85,10 @@ protected:
     virtual void MoveToLevel() = 0;
     virtual void _RemoveLevel() = 0;
 
-    /// The two ends of a Batch, for the forms that can hold changes back.
+    /// The three ends of a Batch, for the forms that can hold changes back.
     virtual void BeginChanges() {}
     virtual void EndChanges() {}
+    virtual void AbandonChanges() noexcept {}
 
     [[nodiscard]] std::string GetKeyName() const { return sCurrentKey.GetName(); }
 

@@ -85,10 +85,10 @@ std::vector<std::string> ZProf::GetSectionNames(std::string_view sPrefix) const 
 }
 
 bool ZProf::Set(const char* pszSection, const char* pszKey, const char* pszValue) {
-    ProfileFile& sFile = GetFile();
+    ProfileFile::Changes sChanges(GetFile());
     const bool bSet =
-        sFile.BeginChanges().Set(ViewOf(pszSection), ViewOf(pszKey), ViewOf(pszValue));
-    return sFile.EndChanges() && bSet;
+        sChanges.GetDocument().Set(ViewOf(pszSection), ViewOf(pszKey), ViewOf(pszValue));
+    return sChanges.End() && bSet;
 }
 
 bool ZProf::SetInt(const char* pszSection, const char* pszKey, int nValue) {
@@ -96,9 +96,9 @@ bool ZProf::SetInt(const char* pszSection, const char* pszKey, int nValue) {
 }
 
 bool ZProf::RemoveSection(const char* pszSection) {
-    ProfileFile& sFile = GetFile();
-    sFile.BeginChanges().RemoveSection(ViewOf(pszSection));
-    return sFile.EndChanges();
+    ProfileFile::Changes sChanges(GetFile());
+    sChanges.GetDocument().RemoveSection(ViewOf(pszSection));
+    return sChanges.End();
 }
 
 void ZProf::BeginChanges() {
@@ -107,6 +107,15 @@ void ZProf::BeginChanges() {
 
 bool ZProf::EndChanges() {
     return GetFile().EndChanges();
+}
+
+void ZProf::AbandonChanges() noexcept {
+    // Finding a host's profile takes memory only when the host has named another file since the
+    // changes began; the pair then belongs to a file that is no longer read.
+    try {
+        GetFile().AbandonChanges();
+    } catch (...) {
+    }
 }
 
 ProfileFile& ZProf::GetFile() const {

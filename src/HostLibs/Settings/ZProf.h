@@ -60,8 +60,11 @@ public:
     bool RemoveSection(const char* pszSection);
 
     /// The changes between these two calls reach the file as one replacement. Pairs may nest.
+    /// A pair that fails ends with AbandonChanges instead: the outermost one undoes all of its
+    /// changes, and needs no memory to do so.
     void BeginChanges();
     bool EndChanges();
+    void AbandonChanges() noexcept;
 
 private:
     friend ARTICLE_API ZProf& ZProfile(eIniFile eFile);

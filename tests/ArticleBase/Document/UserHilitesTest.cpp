@@ -70,10 +70,8 @@ TEST_F(UserHilites, AreOnlyMadeInColoursThatTheFileKeeps) {
         const Article psArticle = Show("one two three four");
         Select(*psArticle, "one", "one");
         psArticle->AddUserHilite(true);
-        const UserHiliteColors::Colors eFromProfile = HTMLArticle::GetUserHiliteColor();
-        EXPECT_TRUE(eFromProfile >= UserHiliteColors::COLOR_1 &&
-                    eFromProfile <= UserHiliteColors::COLOR_4)
-            << eFromProfile;
+        // A stored number that is no colour reads as the first colour.
+        EXPECT_EQ(HTMLArticle::GetUserHiliteColor(), UserHiliteColors::COLOR_1);
 
         Mark(*psArticle, "two", "two", UserHiliteColors::COLOR_2);
         for (const uint32_t nColor : {0U, 5U, 0x10002U}) {
@@ -83,8 +81,7 @@ TEST_F(UserHilites, AreOnlyMadeInColoursThatTheFileKeeps) {
         Select(*psArticle, "three", "four");
         psArticle->AddUserHilite(true);
 
-        sExpected = "[" + std::to_string(eFromProfile) + "]one" +
-                    (eFromProfile == UserHiliteColors::COLOR_2 ? "" : "[2]") + "twothreefour";
+        sExpected = "[1]one[2]twothreefour";
         EXPECT_EQ(GetMarked(*psArticle), sExpected);
     }
     EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), sExpected);

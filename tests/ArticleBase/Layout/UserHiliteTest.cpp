@@ -18,6 +18,7 @@ public:
 HiliteRangeList Harvest(LaidOutMarkup& sPage) {
     RangeCollector sStore;
     sPage.sCell.StoreUserHilites(sStore);
+    sPage.sCell.OnUserHilitesStored();
     return sStore.sRanges;
 }
 

@@ -29,17 +29,23 @@ TEST(InjectedLinkList, FilesALinkUnderTheFirstWordOfItsKey) {
     sDatabase.AddLink(1, " moon thumb=x", "leading blank", "a");
     sDatabase.AddLink(1, "   moon", "leading blanks only", "b");
     sDatabase.AddLink(1, "moon  hide=0", "doubled blank", "c");
-    sDatabase.AddLink(1, "moon", "bare", "d");
-    sDatabase.AddLink(1, " ", "no word", "e");
+    sDatabase.AddLink(1, "\tmoon", "leading tab", "d");
+    sDatabase.AddLink(1, "moon\t", "trailing tab", "e");
+    sDatabase.AddLink(1, "moon", "bare", "f");
+    sDatabase.AddLink(1, " ", "no word", "g");
+    sDatabase.AddLink(1, "\t", "only a tab", "h");
 
     const InjectedLinkList sList(1);
     const auto apsLinks = sList.CopyLinksNamed("moon");
-    ASSERT_EQ(apsLinks.size(), 4U);
+    ASSERT_EQ(apsLinks.size(), 6U);
     EXPECT_EQ(apsLinks[0]->GetName(), "leading blank");
     EXPECT_EQ(dynamic_cast<ThumbnailLink&>(*apsLinks[0]).GetThumb(), "x");
-    EXPECT_EQ(apsLinks[3]->GetName(), "bare");
-    ASSERT_EQ(sList.FindLinksNamed("").size(), 1U);
+    EXPECT_EQ(apsLinks[3]->GetName(), "leading tab");
+    EXPECT_EQ(apsLinks[4]->GetName(), "trailing tab");
+    EXPECT_EQ(apsLinks[5]->GetName(), "bare");
+    ASSERT_EQ(sList.FindLinksNamed("").size(), 2U);
     EXPECT_EQ(sList.FindLinksNamed("")[0]->GetName(), "no word");
+    EXPECT_EQ(sList.FindLinksNamed("")[1]->GetName(), "only a tab");
 }
 
 TEST(LinkGroupInfo, ReadsEachSetOnceAndFallsBackOnTheUnnamedOne) {

@@ -95,12 +95,13 @@ TEST(IniFileStateContainer, WritesABatchAtItsEndAndListsAllOfIt) {
     IniFileStateContainer sState(sDir.GetPath("s.ini"));
     Names sNames;
     {
-        const StateContainer::Batch sBatch(sState);
+        StateContainer::Batch sBatch(sState);
         for (int nLevel = 0; nLevel < 1000; ++nLevel) {
             sNames.push_back("level " + std::to_string(nLevel));
             sState << ZKey(sNames.back()) << RemoveLevel << NewLevel << nLevel << EndLevel;
         }
         EXPECT_EQ(sDir.Read("s.ini"), "");
+        sBatch.End();
     }
     IniFileStateContainer sReader(sDir.Write("copy.ini", sDir.Read("s.ini")));
     EXPECT_EQ(List(sReader), sNames);

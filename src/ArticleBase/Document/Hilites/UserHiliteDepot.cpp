@@ -13,6 +13,32 @@ UserHiliteDepot& GetUserHiliteDepot() {
     return sDepot;
 }
 
+UserHiliteDepot::Batch::Batch(UserHiliteDepot& _sDepot) : sDepot(_sDepot) {
+    if (sDepot.nOpenBatches == 0)
+        sBefore.emplace(Lists{sDepot.sLists, sDepot.sStrayLevels});
+    if (sDepot.psContainer)
+        sChanges.emplace(*sDepot.psContainer);
+    ++sDepot.nOpenBatches;
+}
+
+UserHiliteDepot::Batch::~Batch() {
+    --sDepot.nOpenBatches;
+    if (bEnded)
+        return;
+    // Whatever failed left the list it was making.
+    sDepot.sCurrentList.reset();
+    if (sBefore) {
+        sDepot.sLists = std::move(sBefore->sLists);
+        sDepot.sStrayLevels = std::move(sBefore->sStrayLevels);
+    }
+}
+
+void UserHiliteDepot::Batch::End() {
+    bEnded = true;
+    if (sChanges)
+        sChanges->End();
+}
+
 void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
     psContainer = std::move(psNewContainer);
     sFilePath.clear();
@@ -77,18 +103,19 @@ void UserHiliteDepot::CommitCurrentList() {
     HiliteRangeList sRanges = std::move(*sCurrentList);
     sCurrentList.reset();
 
-    const Batch sBatch(*this);
+    Batch sBatch(*this);
     const std::string sKey = MakeKey(sCurrentSection);
     RemoveEntry(sKey);
-    if (sRanges.empty())
-        return;
-    if (psContainer)
-        SaveEntry(*psContainer, sKey, sRanges);
-    sLists.emplace(sKey, std::move(sRanges));
+    if (!sRanges.empty()) {
+        if (psContainer)
+            SaveEntry(*psContainer, sKey, sRanges);
+        sLists.emplace(sKey, std::move(sRanges));
+    }
+    sBatch.End();
 }
 
 void UserHiliteDepot::RemoveCurrentArticle() {
-    const Batch sBatch(*this);
+    Batch sBatch(*this);
     const std::string sPrefix = MakeKey({});
 
     // The file may hold sections that another process has stored since it was loaded.
@@ -99,6 +126,7 @@ void UserHiliteDepot::RemoveCurrentArticle() {
         if (sKey.starts_with(sPrefix))
             RemoveEntry(sKey);
     }
+    sBatch.End();
 }
 
 const HiliteRangeList* UserHiliteDepot::GetSectionList(const std::string& sSection) const {

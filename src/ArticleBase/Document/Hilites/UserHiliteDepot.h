@@ -19,17 +19,31 @@
 /// what is in memory.
 class UserHiliteDepot final : public HiliteStore {
 public:
-    /// While a batch lives, commits are held back from the file; they reach it as one replacement.
-    /// The container must stay attached meanwhile.
+    /// While a batch lives, commits are held back from the file; they reach it as one replacement
+    /// at the End of the outermost batch. One that ends without End, as when an exception leaves
+    /// it, undoes all that the outermost batch changed, in memory and in the file, and needs no
+    /// memory to do so. The container must stay attached meanwhile.
     class Batch {
     public:
-        explicit Batch(UserHiliteDepot& sDepot) {
-            if (sDepot.psContainer)
-                sChanges.emplace(*sDepot.psContainer);
-        }
+        explicit Batch(UserHiliteDepot& _sDepot);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        ~Batch();
+
+        /// Without memory it throws std::bad_alloc, and the changes are undone.
+        void End();
 
     private:
+        /// What the depot held before the outermost batch.
+        struct Lists {
+            std::map<std::string, HiliteRangeList> sLists;
+            std::multimap<std::string, std::string> sStrayLevels;
+        };
+
+        UserHiliteDepot& sDepot;
+        std::optional<Lists> sBefore;
         std::optional<StateContainer::Batch> sChanges;
+        bool bEnded = false;
     };
 
     /// Takes the container over and loads its lists in place of those held so far.
@@ -77,6 +91,7 @@ private:
     std::optional<HiliteRangeList> sCurrentList;
 
     std::map<std::string, HiliteRangeList> sLists;
+    uint32_t nOpenBatches = 0;
 
     /// Key and level name of the lists that were found in a level not named for their key.
     std::multimap<std::string, std::string> sStrayLevels;

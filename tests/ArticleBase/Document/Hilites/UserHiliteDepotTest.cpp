@@ -135,10 +135,11 @@ TEST_F(UserHiliteDepotTest, WritesABatchOfManySectionsOnce) {
     constexpr int32_t ARTICLES = 2000;
     Open();
     {
-        const UserHiliteDepot::Batch sBatch(sDepot);
+        UserHiliteDepot::Batch sBatch(sDepot);
         for (int32_t lId = 1; lId <= ARTICLES; ++lId)
             Store(sDepot, lId, "a", TWO_RUNS);
         EXPECT_EQ(sDir.Read(FILE_NAME), "");
+        sBatch.End();
     }
     const UserHiliteDepot sNext = Reload();
     for (int32_t lId = 1; lId <= ARTICLES; ++lId)

@@ -36,22 +36,20 @@ HWND GetFindDialog() {
     return FindWindowA("#32770", getString(StringId::FIND_CAPTION).c_str());
 }
 
+BOOL CALLBACK NoteLibraryDialog(HWND hWindow, LPARAM nDialogs) {
+    char acClass[8] = {};
+    GetClassNameA(hWindow, acClass, sizeof acClass);
+    const auto hModule = reinterpret_cast<HMODULE>(GetWindowLongPtrA(hWindow, GWLP_HINSTANCE));
+    if (std::string_view(acClass) == "#32770" && hModule == GetModuleHandleA("ArticleEngine.dll"))
+        reinterpret_cast<std::vector<HWND>*>(nDialogs)->push_back(hWindow);
+    return TRUE;
+}
+
 /// The library's dialogs, shown or hidden, whatever their caption.
 std::vector<HWND> GetLibraryDialogs() {
     std::vector<HWND> ahDialogs;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hWindow, LPARAM nDialogs) {
-            char acClass[8] = {};
-            GetClassNameA(hWindow, acClass, sizeof acClass);
-            const auto hModule =
-                reinterpret_cast<HMODULE>(GetWindowLongPtrA(hWindow, GWLP_HINSTANCE));
-            if (std::string_view(acClass) == "#32770" &&
-                hModule == GetModuleHandleA("ArticleEngine.dll"))
-                reinterpret_cast<std::vector<HWND>*>(nDialogs)->push_back(hWindow);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&ahDialogs));
+    EnumThreadWindows(GetCurrentThreadId(), NoteLibraryDialog,
+                      reinterpret_cast<LPARAM>(&ahDialogs));
     return ahDialogs;
 }
 

@@ -400,6 +400,19 @@ TEST_F(Printing, TheHostMayCloseTheArticleUnderEitherDialog) {
     EXPECT_LE(sPrinter.Print().size(), 1U);
     EXPECT_EQ(sPrinter.asStatusTexts.back(), GetStatus(1));
     EXPECT_TRUE(IsWindowEnabled(sHost));
+
+    // Also before the first page, while the progress dialog comes up.
+    sHost.psWindow.reset(ZArticleChildWindow::Make(sHost));
+    sHost.Open(MakeLines(45));
+    const std::string sFirstStatus =
+        getStringForKey(StringGroup::ARTICLE, "STID_PRINT_DLG_INITIALIZING");
+    sPrinter.sOnStatus = [&](HWND) {
+        if (sPrinter.asStatusTexts.back() == sFirstStatus)
+            sHost.psWindow.reset();
+    };
+    EXPECT_TRUE(sPrinter.Print().empty());
+    EXPECT_EQ(sPrinter.asStatusTexts, Strings{sFirstStatus});
+    EXPECT_TRUE(IsWindowEnabled(sHost));
 }
 
 TEST_F(Printing, TheHostCanNeitherReplaceNorMoveTheArticleWhileItPrints) {

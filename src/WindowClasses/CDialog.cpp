@@ -1,5 +1,6 @@
 #include "WindowClasses/CDialog.h"
 
+#include "Platform/Guarded.h"
 #include "WindowClasses/ExtensionModule.h"
 
 #include <algorithm>
@@ -38,7 +39,11 @@ bool CDialog::Create(const char* pszTemplate, HWND hParent) {
         CreateDialogParamA(ExtensionModule::GetInstance(), pszTemplate, hParent, DialogProc, 0);
     if (!hDialog)
         return false;
-    Subclass(hDialog);
+    // A dialog that its object could not take over would be one that nothing closes.
+    if (!Platform::Guarded([&] { Subclass(hDialog); })) {
+        ::DestroyWindow(hDialog);
+        return false;
+    }
     if (!hKeyboardHook)
         hKeyboardHook =
             SetWindowsHookExA(WH_GETMESSAGE, OnMessageRetrieved, nullptr, GetCurrentThreadId());

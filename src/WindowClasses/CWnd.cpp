@@ -50,6 +50,8 @@ bool CWnd::Create(const char* pszClass, const char* pszText, DWORD nStyle, const
     ART_ASSERT(!hWnd);
     if (!pszClass)
         pszClass = RegisterWindowClass(CS_DBLCLKS, LoadCursor(nullptr, IDC_ARROW));
+    if (!pszClass)
+        return false;
 
     psObjectInCreation = this;
     const HWND hWindow = CreateWindowExA(
@@ -147,8 +149,10 @@ LRESULT CWnd::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     return psDefaultProc ? CallWindowProcA(psDefaultProc, hWnd, nMessage, nWParam, nLParam) : 0;
 }
 
+// Bound first: a window whose messages came here before its object was known would be nobody's.
 void CWnd::Subclass(HWND hWindow) {
-    Bind(hWindow, ReplaceWindowProc(hWindow, RouteMessage));
+    Bind(hWindow, nullptr);
+    psDefaultProc = ReplaceWindowProc(hWindow, RouteMessage);
 }
 
 LRESULT CWnd::RouteMessage(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM nLParam) {

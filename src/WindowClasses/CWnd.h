@@ -30,12 +30,13 @@ public:
     /// The object that created the window, or null.
     [[nodiscard]] static CWnd* FromHandle(HWND hWindow);
 
-    /// The name of a window class with these properties, which is registered on first use.
+    /// The name of a window class with these properties, which is registered on first use. Null
+    /// when it could not be.
     [[nodiscard]] static const char*
     RegisterWindowClass(UINT nClassStyle, HCURSOR hCursor = nullptr, HBRUSH hBackground = nullptr);
 
     /// Creates the window in a class from RegisterWindowClass or in one of the system's. A null
-    /// class name stands for a plain one with the arrow cursor.
+    /// class name stands for a plain one with the arrow cursor. False when no window was made.
     bool Create(const char* pszClass, const char* pszText, DWORD nStyle, const CRect& sPlace,
                 HWND hParent, UINT nId = 0);
 
@@ -77,7 +78,8 @@ protected:
     /// After a message whose handling ran out of memory, and so was left half done.
     virtual void OnMessageFailed() {}
 
-    /// Takes over a window that the system made, to own it and see its messages first.
+    /// Takes over a window that the system made, to own it and see its messages first. Without
+    /// memory it throws, and the window is left as it was.
     void Subclass(HWND hWindow);
 
 private:

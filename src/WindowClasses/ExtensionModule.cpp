@@ -37,7 +37,11 @@ const char* RegisterWindowClass(WNDCLASSA sClass) {
     if (bNew) {
         sClass.hInstance = hInstance;
         sClass.lpszClassName = sEntry->c_str();
-        RegisterClassA(&sClass);
+        // A class that is not registered is tried again when next asked for.
+        if (!RegisterClassA(&sClass)) {
+            sClassNames.erase(sEntry);
+            return nullptr;
+        }
     }
     return sEntry->c_str();
 }

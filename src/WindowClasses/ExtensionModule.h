@@ -14,7 +14,7 @@ void Unregister();
 [[nodiscard]] HINSTANCE GetInstance();
 
 /// Gives the class a name made from its style, cursor and brush, and registers it once. The name
-/// stays valid until Unregister.
+/// stays valid until Unregister. Null when the class could not be registered.
 [[nodiscard]] const char* RegisterWindowClass(WNDCLASSA sClass);
 
 } // namespace ExtensionModule

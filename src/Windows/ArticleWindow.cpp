@@ -44,8 +44,9 @@ ArticleWindow::ArticleWindow(ArtPtr<MSWinArticle> _psArticle, ZArticleHolderWind
 ArticleWindow::~ArticleWindow() = default;
 
 void ArticleWindow::Create(UINT nId) {
-    if (!CWnd::Create(RegisterWindowClass(CS_DBLCLKS), "Article Window",
-                      WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {}, sHolder, nId))
+    const char* pszClass = RegisterWindowClass(CS_DBLCLKS);
+    if (!pszClass || !CWnd::Create(pszClass, "Article Window",
+                                   WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, {}, sHolder, nId))
         return;
     // Without a viewport the article could take no message, so a window whose article ran out of
     // memory here goes again.
@@ -64,8 +65,9 @@ void ArticleWindow::Create(UINT nId) {
 bool ArticleWindow::DoIdleWork() {
     const LibraryCall sCall;
     bool bWorked = false;
-    psArticle->RunGuarded(
-        [&] { bWorked = GetSafeHwnd() && !psArticle->IsPrinting() && psArticle->IdleLoadStep(); });
+    psArticle->RunGuarded([&] {
+        bWorked = GetSafeHwnd() && !psArticle->IsInPrintJob() && psArticle->IdleLoadStep();
+    });
     return bWorked;
 }
 
@@ -101,7 +103,7 @@ void ArticleWindow::WakeHostAfter(uint32_t nMilliseconds) const {
 LRESULT ArticleWindow::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
     const LibraryCall sCall;
     // While the article prints, its layout is the printer's.
-    if (psArticle->IsPrinting() && nMessage != WM_DESTROY && nMessage != WM_CAPTURECHANGED)
+    if (psArticle->IsInPrintJob() && nMessage != WM_DESTROY && nMessage != WM_CAPTURECHANGED)
         return CWnd::WindowProc(nMessage, nWParam, nLParam);
 
     switch (nMessage) {

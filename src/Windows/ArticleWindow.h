@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Foundation/Geometry.h"
+#include "Windows/LibraryCall.h"
 #include "Windows/ZFrameChildWindow.h"
 
 class MSWinArticle;
@@ -10,7 +11,7 @@ class ZGroupLink;
 
 /// The window in which one article is drawn, and which turns the reader's input into calls on it.
 /// The object owns the article, and both outlive the window while any of their code is running.
-class ArticleWindow : public ZFrameChildWindow {
+class ArticleWindow : public ZFrameChildWindow, public LibraryCall::Deferrable {
 public:
     ArticleWindow(ArtPtr<MSWinArticle> _psArticle, ZArticleHolderWindow& _sHolder);
     ~ArticleWindow() override;

@@ -44,8 +44,9 @@ LRESULT FindStringDialog::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLPar
         return 0;
     }
     if (nMessage == WM_DESTROY) {
-        sLastSearchText = ReadSearchText();
+        // The holder first: without memory for the text, it must still be free to open another.
         sHolder.OnFindDialogClosed();
+        sLastSearchText = ReadSearchText();
     }
     return CDialog::WindowProc(nMessage, nWParam, nLParam);
 }

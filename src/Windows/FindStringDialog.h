@@ -1,13 +1,14 @@
 #pragma once
 
 #include "WindowClasses/CDialog.h"
+#include "Windows/LibraryCall.h"
 
 #include <string>
 
 class ZArticleHolderWindow;
 
 /// The modeless dialog in which the reader types what to find. It offers the last dialog's text.
-class FindStringDialog : public CDialog {
+class FindStringDialog : public CDialog, public LibraryCall::Deferrable {
 public:
     explicit FindStringDialog(ZArticleHolderWindow& _sHolder) : sHolder(_sHolder) {}
 

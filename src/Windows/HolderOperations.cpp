@@ -44,8 +44,15 @@ Result WithArticle(const ZArticleHolderWindow& sHolder, Result sNone, Operation 
     const ArticleInUse sArticle{sHolder};
     if (!sArticle)
         return sNone;
-    Result sResult = sNone;
-    return sArticle->RunGuarded([&] { sResult = Run(*sArticle); }) ? sResult : sNone;
+    // As RunGuarded, but the answer is made inside the guard and reaches the host uncopied: a copy,
+    // of a bookmark for instance, could run out of memory where nothing stops the exception.
+    try {
+        return Run(*sArticle);
+    } catch (...) {
+        Platform::ReportStoppedException();
+    }
+    Platform::Guarded([&] { sArticle->RecoverFromFailedCall(); });
+    return sNone;
 }
 
 /// The same for an operation that answers nothing.
@@ -63,11 +70,16 @@ void WithArticle(const ZArticleHolderWindow& sHolder, Operation Run) {
 void ZArticleHolderWindow::AcceptArticleUId(long lUId) {
     ART_ASSERT(psDB);
     if (psDB)
-        AttachArticle([&] { return ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE); });
+        Platform::Guarded([&] {
+            AttachArticle(
+                [&] { return ArtNew<MSWinArticle>(*psDB, lUId, ZMediaDescriptor::ARTICLE); });
+        });
 }
 
 void ZArticleHolderWindow::AcceptCaption(const ArticleText& sText) {
-    AttachArticle([&] { return ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true); });
+    Platform::Guarded([&] {
+        AttachArticle([&] { return ArtNew<MSWinArticle>(sText.pszText, sText.nSize, true); });
+    });
 }
 
 void ZArticleHolderWindow::AcceptArticleCommand(const char* pszCommand) {

@@ -2,29 +2,35 @@
 
 #include "Platform/Assert.h"
 
-#include <deque>
-
 namespace {
 
 int nDepth = 0;
-std::deque<std::shared_ptr<void>> apsKeptObjects;
+LibraryCall::Deferrable* psFirstKept = nullptr;
+LibraryCall::Deferrable* psLastKept = nullptr;
 
 } // namespace
 
-LibraryCall::LibraryCall() {
+LibraryCall::LibraryCall() noexcept {
     ++nDepth;
 }
 
 LibraryCall::~LibraryCall() {
     // The call still counts while the objects go, because a destructor may hand over more.
-    while (nDepth == 1 && !apsKeptObjects.empty()) {
-        const std::shared_ptr<void> psObject = std::move(apsKeptObjects.front());
-        apsKeptObjects.pop_front();
+    while (nDepth == 1 && psFirstKept) {
+        Deferrable& sKept = *psFirstKept;
+        psFirstKept = sKept.psNext;
+        if (!psFirstKept)
+            psLastKept = nullptr;
+        sKept.psNext = nullptr;
+        sKept.psDelete(sKept);
     }
     --nDepth;
 }
 
-void LibraryCall::Keep(std::shared_ptr<void> psObject) {
+void LibraryCall::Keep(Deferrable& sObject, void (*psDelete)(Deferrable&)) noexcept {
     ART_ASSERT(nDepth > 0);
-    apsKeptObjects.push_back(std::move(psObject));
+    ART_ASSERT(!sObject.psDelete);
+    sObject.psDelete = psDelete;
+    (psLastKept ? psLastKept->psNext : psFirstKept) = &sObject;
+    psLastKept = &sObject;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 /// Marks a call from the host into the library, for as long as it lives.
 ///
@@ -9,7 +10,25 @@
 /// Their windows go at once, but the objects are kept here until the outermost call returns.
 class LibraryCall {
 public:
-    LibraryCall();
+    /// A base of the objects that may be kept. It holds their place in the queue, so that handing
+    /// one over needs no memory: the host's delete and the closing of a window cannot fail.
+    class Deferrable {
+    protected:
+        Deferrable() = default;
+        ~Deferrable() = default;
+
+    public:
+        Deferrable(const Deferrable&) = delete;
+        Deferrable& operator=(const Deferrable&) = delete;
+
+    private:
+        friend class LibraryCall;
+
+        Deferrable* psNext = nullptr;
+        void (*psDelete)(Deferrable& sKept) = nullptr;
+    };
+
+    LibraryCall() noexcept;
     ~LibraryCall();
 
     LibraryCall(const LibraryCall&) = delete;
@@ -17,11 +36,12 @@ public:
 
     /// Objects are deleted in the order in which they were handed over.
     template <class T, class Deleter>
-    static void DeleteOnReturn(std::unique_ptr<T, Deleter> psObject) {
-        if (psObject)
-            Keep(std::move(psObject));
+    static void DeleteOnReturn(std::unique_ptr<T, Deleter> psObject) noexcept {
+        static_assert(std::is_base_of_v<Deferrable, T> && std::is_empty_v<Deleter>);
+        if (T* psKept = psObject.release())
+            Keep(*psKept, [](Deferrable& sKept) { Deleter()(static_cast<T*>(&sKept)); });
     }
 
 private:
-    static void Keep(std::shared_ptr<void> psObject);
+    static void Keep(Deferrable& sObject, void (*psDelete)(Deferrable&)) noexcept;
 };

@@ -23,6 +23,11 @@ public:
 
     /// Runs the print dialog and the whole job.
     void Print();
+    /// From the moment Print has a printer until the job's last page, while the progress dialog
+    /// may run the host's code, the job has the article to itself: the host's calls and the
+    /// window's messages leave it alone, and open no other in its place. Unlike IsPrinting(),
+    /// which says whose layout the article has, this holds also before the pages are laid out.
+    [[nodiscard]] bool IsInPrintJob() const { return bInPrintJob; }
 
     /// Sends the selected words to the host's search, and leaves the clipboard empty.
     void SearchSelection() override;
@@ -58,4 +63,5 @@ private:
     ArticleWindow* psArticleWindow = nullptr;
     /// Unlike IsPrinting(), also true while the print dialog is open.
     bool bInPrintCall = false;
+    bool bInPrintJob = false;
 };

@@ -21,22 +21,6 @@ struct FinalDeleter {
     }
 };
 
-/// What the host, or the reader on a bar, asks of the article.
-bool IsRequest(UINT nMessage) {
-    switch (nMessage) {
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-    case AWM_ARTICLE_COMMAND:
-    case AWM_RESERVED_60A:
-    case AWM_FOCUS_ARTICLE:
-    case AWM_REBUILD:
-    case AWM_PRINT:
-        return true;
-    default:
-        return false;
-    }
-}
-
 } // namespace
 
 ZArticleHolderWindow::ZArticleHolderWindow() = default;
@@ -61,7 +45,7 @@ MSWinArticle* ZArticleHolderWindow::GetArticle() const {
 
 bool ZArticleHolderWindow::IsPrinting() const {
     const MSWinArticle* psArticle = GetArticle();
-    return psArticle && psArticle->IsPrinting();
+    return psArticle && psArticle->IsInPrintJob();
 }
 
 void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake) {
@@ -129,10 +113,9 @@ void ZArticleHolderWindow::NotifyParentText(const std::string& sText) const {
 }
 
 LRESULT ZArticleHolderWindow::WindowProc(UINT nMessage, WPARAM nWParam, LPARAM nLParam) {
+    // While the article prints, its window refuses what is forwarded to it, and Print does not
+    // start another job.
     const LibraryCall sCall;
-    if (IsRequest(nMessage) && IsPrinting())
-        return 0;
-
     switch (nMessage) {
     case WM_ERASEBKGND:
         EraseBackground(reinterpret_cast<HDC>(nWParam));

@@ -2,6 +2,7 @@
 
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "Windows/ArticleScrollBar.h"
+#include "Windows/LibraryCall.h"
 #include "Windows/ZArticleChildWindow.h"
 
 #include <functional>
@@ -17,7 +18,7 @@ enum class StringId;
 
 /// The window that the host holds. Inside it lie the article window, which is replaced with each
 /// article, and the scroll bars.
-class ZArticleHolderWindow final : public ZArticleChildWindow {
+class ZArticleHolderWindow final : public ZArticleChildWindow, public LibraryCall::Deferrable {
 public:
     ZArticleHolderWindow();
     ~ZArticleHolderWindow() override;

@@ -1,18 +1,22 @@
 // Memory that runs out inside the library, at points spread over a reader's visit: every operation
 // and every message ends as its own failures end, no exception reaches the host, and once memory is
-// back the next article opens and draws as if nothing had happened. Here only the engine's own
-// allocator fails; the standard allocations fail in the portable test of a visit.
+// back the next article opens and draws as if nothing had happened. It runs out once in the
+// engine's own allocator and once in the library's standard allocations.
 
 #include "ArticleBase/Foundation/ArtAllocator.h"
 #include "HostLibs/Strings/StringTable.h"
+#include "Windows/StandardAllocation.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestHost.h"
+#include "support/AssertionCounter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <iterator>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -21,6 +25,7 @@ constexpr int FIND_TEXT_ID = 201;
 
 const std::string VISITED =
     MakeLink("go", "link") + "<BR><B>bold</B> words<BR>" + MakeSections(4, 30);
+const std::string DATABASE = TestDatabase::NAME;
 
 struct Step {
     const char* pszName;
@@ -31,11 +36,38 @@ HWND GetFindDialog() {
     return FindWindowA("#32770", getString(StringId::FIND_CAPTION).c_str());
 }
 
+BOOL CALLBACK NoteLibraryDialog(HWND hWindow, LPARAM nDialogs) {
+    char acClass[8] = {};
+    GetClassNameA(hWindow, acClass, sizeof acClass);
+    const auto hModule = reinterpret_cast<HMODULE>(GetWindowLongPtrA(hWindow, GWLP_HINSTANCE));
+    if (std::string_view(acClass) == "#32770" && hModule == GetModuleHandleA("ArticleEngine.dll"))
+        reinterpret_cast<std::vector<HWND>*>(nDialogs)->push_back(hWindow);
+    return TRUE;
+}
+
+/// The library's dialogs, shown or hidden, whatever their caption.
+std::vector<HWND> GetLibraryDialogs() {
+    std::vector<HWND> ahDialogs;
+    EnumThreadWindows(GetCurrentThreadId(), NoteLibraryDialog,
+                      reinterpret_cast<LPARAM>(&ahDialogs));
+    return ahDialogs;
+}
+
+/// The host's delete, and a new window in its place. Without memory there may be none.
+void ReplaceWindow(TestHost& sHost) {
+    sHost.psWindow.reset();
+    sHost.psWindow.reset(ZArticleChildWindow::Make(sHost));
+    if (sHost.psWindow)
+        sHost->SetDatabase(DATABASE);
+}
+
 /// A reader's visit, through the host's operations and the message queue.
 const Step VISIT[] = {
     {"open by command",
      [](TestHost& sHost) {
-         sHost->AcceptArticleCommand(sHost.sDatabase.AddArticle(1, VISITED, "Visited").c_str());
+         // The database is the host's, and made before memory runs out.
+         static const std::string sCommand = sHost.sDatabase.AddArticle(1, VISITED, "Visited");
+         sHost->AcceptArticleCommand(sCommand.c_str());
      }},
     {"paint",
      [](TestHost& sHost) {
@@ -45,6 +77,7 @@ const Step VISIT[] = {
     {"size", [](TestHost& sHost) { sHost.Resize(TestHost::WIDTH - 40, TestHost::HEIGHT - 30); }},
     {"click", [](TestHost& sHost) { sHost.Click(sHost.At(2, 1)); }},
     {"select", [](TestHost& sHost) { sHost.Drag(sHost.At(0, 1), sHost.At(4, 1)); }},
+    {"highlight", [](TestHost& sHost) { sHost->NotifyUserHilite(true); }},
     {"copy", [](TestHost& sHost) { sHost->CmCopy(); }},
     {"copy by message",
      [](TestHost& sHost) { sHost->Send(AWM_ARTICLE_COMMAND, ArticleCommand::COPY_SELECTION); }},
@@ -60,24 +93,66 @@ const Step VISIT[] = {
     {"font size", [](TestHost& sHost) { sHost->SetFontSize(ZArticleFont::LARGE); }},
     {"page scroll", [](TestHost& sHost) { sHost->PageScroll(ArtGlobal::DOWN); }},
     {"bookmark", [](TestHost& sHost) { static_cast<void>(sHost->GetBookmark()); }},
+    {"questions",
+     [](TestHost& sHost) {
+         static_cast<void>(sHost->HasOutline());
+         static_cast<void>(sHost->HasRelatedItems());
+         static_cast<void>(sHost->IsLoaded());
+         static_cast<void>(sHost->IsAtTop());
+         static_cast<void>(sHost->IsBottomVisible());
+         static_cast<void>(sHost->GetUId());
+         static_cast<void>(sHost->GetMediaLocation());
+         static_cast<void>(sHost->GetStyleSheet());
+     }},
+    {"scroll to", [](TestHost& sHost) { sHost->ScrollTo(200); }},
+    {"pixel scroll", [](TestHost& sHost) { sHost->PixelScroll(ArtGlobal::UP, 30); }},
+    {"highlight colour",
+     [](TestHost& sHost) { sHost->SetUserHiliteColor(UserHiliteColors::COLOR_2); }},
+    {"next highlight", [](TestHost& sHost) { sHost->ShowNextUserHilite(); }},
+    {"table of contents", [](TestHost& sHost) { sHost->ShowTableOfContents(false); }},
+    {"rebuild by message", [](TestHost& sHost) { sHost->Send(AWM_REBUILD); }},
+    {"open by id", [](TestHost& sHost) { sHost->AcceptArticleUId(1); }},
     {"open by caption", [](TestHost& sHost) { sHost->AcceptCaption({"a <I>caption</I>"}); }},
+    {"delete", ReplaceWindow},
+};
+
+/// What runs out of memory: the requests it has served, and from which one on it fails.
+struct Allocator {
+    const char* pszName;
+    size_t (*psGetRequestCount)();
+    void (*psFailFrom)(size_t nNth);
+};
+
+void PrintTo(const Allocator& sAllocator, std::ostream* psOut) {
+    *psOut << sAllocator.pszName;
+}
+
+const Allocator ALLOCATORS[] = {
+    {"TheEnginesAllocator", [] { return GetArtAllocator().GetRequestCount(); },
+     [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
+    {"TheStandardAllocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
 };
 
 /// Runs the visit, and each call of one step with memory that runs out from its nth request on.
 /// The rest of the visit has memory again. Answers the requests that each step made.
-std::vector<size_t> Visit(TestHost& sHost, size_t nFailingStep = SIZE_MAX, size_t nNth = 0) {
+std::vector<size_t> Visit(TestHost& sHost, const Allocator& sAllocator,
+                          size_t nFailingStep = SIZE_MAX, size_t nNth = 0) {
     std::vector<size_t> anRequests;
     for (size_t nStep = 0; nStep < std::size(VISIT); ++nStep) {
-        const size_t nBefore = GetArtAllocator().GetRequestCount();
+        const size_t nBefore = sAllocator.psGetRequestCount();
         if (nStep == nFailingStep)
-            GetArtAllocator().FailFrom(nNth);
+            sAllocator.psFailFrom(nNth);
         VISIT[nStep].psRun(sHost);
-        GetArtAllocator().FailFrom(0);
-        anRequests.push_back(GetArtAllocator().GetRequestCount() - nBefore);
+        sAllocator.psFailFrom(0);
+        anRequests.push_back(sAllocator.psGetRequestCount() - nBefore);
+        if (!sHost.psWindow)
+            ReplaceWindow(sHost);
         sHost.Settle();
     }
-    if (const HWND hFind = GetFindDialog())
-        DestroyWindow(hFind);
+    // A dialog that is left is one that the reader can close.
+    for (const HWND hDialog : GetLibraryDialogs())
+        SendMessageA(hDialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(GetLibraryDialogs().empty());
     sHost->SetFontSize(ZArticleFont::REGULAR);
     sHost.Resize(TestHost::WIDTH, TestHost::HEIGHT);
     return anRequests;
@@ -92,10 +167,14 @@ void ExpectAWorkingWindow(TestHost& sHost) {
 
 } // namespace
 
-TEST(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
+class LowMemory : public testing::TestWithParam<Allocator> {};
+
+TEST_P(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
+    const Allocator& sAllocator = GetParam();
     TestHost sHost;
+    sHost->SetDatabase(DATABASE);
     // A first visit without failures fills the caches, and counts the requests of each step.
-    const std::vector<size_t> anRequests = Visit(sHost);
+    const std::vector<size_t> anRequests = Visit(sHost, sAllocator);
     ExpectAWorkingWindow(sHost);
     const size_t nInUse = GetArtAllocator().GetBytesInUse();
 
@@ -104,9 +183,16 @@ TEST(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
         for (size_t nNth = 1; nNth <= anRequests[nStep]; nNth += nNth < 8 ? 1 : nNth / 2) {
             SCOPED_TRACE(std::string(VISIT[nStep].pszName) + ", failing from request " +
                          std::to_string(nNth));
-            Visit(sHost, nStep, nNth);
+            const AssertionCounter sAssertions;
+            Visit(sHost, sAllocator, nStep, nNth);
             ExpectAWorkingWindow(sHost);
+            EXPECT_EQ(sAssertions.GetCount(), 0);
             EXPECT_EQ(GetArtAllocator().GetBytesInUse(), nInUse);
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(InEitherAllocator, LowMemory, testing::ValuesIn(ALLOCATORS),
+                         [](const testing::TestParamInfo<Allocator>& sInfo) {
+                             return std::string(sInfo.param.pszName);
+                         });

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
 namespace {
 
@@ -196,4 +197,30 @@ TEST(Opening, PassesAPointToTheHostInScreenCoordinates) {
     };
     static_cast<ZFrameChildWindow*>(sHost.sFrame.apsWindows.at(0))->PassScreenPointToHolder({3, 4});
     EXPECT_EQ(std::pair(sPoint.x, sPoint.y), std::pair(3L, 4L));
+}
+
+TEST(Opening, AWindowClassThatCouldNotBeRegisteredIsRegisteredOnTheNextTry) {
+    // A class of the library's name that is not the library's makes its registration fail.
+    std::ostringstream sName;
+    sName << "ArticleEngine:" << CS_DBLCLKS << ':' << HCURSOR{} << ':' << HBRUSH{};
+    const std::string sArticleClass = sName.str();
+    WNDCLASSA sForeign{};
+    sForeign.lpfnWndProc = DefWindowProcA;
+    sForeign.hInstance = GetModuleHandleA("ArticleEngine.dll");
+    sForeign.lpszClassName = sArticleClass.c_str();
+    ASSERT_TRUE(RegisterClassA(&sForeign));
+    {
+        TestHost sHost;
+        sHost->AcceptCaption({"refused"});
+        EXPECT_EQ(sHost->GetArticleWindowHandle(), nullptr);
+    }
+    ASSERT_TRUE(UnregisterClassA(sArticleClass.c_str(), sForeign.hInstance));
+
+    TestHost sHost;
+    sHost->AcceptCaption({"shown"});
+    ASSERT_NE(sHost->GetArticleWindowHandle(), nullptr);
+    EXPECT_EQ(GetText(sHost->GetArticleWindowHandle()), "Article Window");
+    char acClass[64] = {};
+    GetClassNameA(sHost->GetArticleWindowHandle(), acClass, sizeof acClass);
+    EXPECT_EQ(acClass, sArticleClass);
 }

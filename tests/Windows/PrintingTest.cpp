@@ -1,5 +1,7 @@
+#include "ArticleBase/Foundation/ArtAllocator.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "HostLibs/Strings/StringTable.h"
+#include "Windows/StandardAllocation.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestPrinter.h"
 #include "support/BmpWriter.h"
@@ -400,6 +402,37 @@ TEST_F(Printing, TheReaderStopsTheJobByButtonOrKeyAndTheNextOneRuns) {
     EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
 }
 
+TEST_F(Printing, AJobThatRunsOutOfMemoryEndsAndTheNextOnePrintsWhole) {
+    sHost.Open(MakeLines(25));
+    const struct {
+        const char* pszName;
+        size_t (*psGetRequestCount)();
+        void (*psFailFrom)(size_t nNth);
+    } asAllocators[] = {
+        {"the engine's allocator", [] { return GetArtAllocator().GetRequestCount(); },
+         [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
+        {"the standard allocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
+    };
+    for (const auto& sAllocator : asAllocators) {
+        const size_t nBefore = sAllocator.psGetRequestCount();
+        EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(25));
+        const size_t nRequests = sAllocator.psGetRequestCount() - nBefore;
+
+        // Every one of the first requests, then a spread over the rest. Memory runs out from the
+        // moment the reader confirms the print dialog.
+        for (size_t nNth = 1; nNth <= nRequests; nNth += nNth < 8 ? 1 : nNth / 2) {
+            SCOPED_TRACE(std::string(sAllocator.pszName) + " failing from request " +
+                         std::to_string(nNth));
+            sPrinter.sOnPrintDialog = [&] { sAllocator.psFailFrom(nNth); };
+            static_cast<void>(sPrinter.Print());
+            sAllocator.psFailFrom(0);
+            sPrinter.sOnPrintDialog = nullptr;
+            EXPECT_TRUE(IsWindowEnabled(sHost));
+            EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(25));
+        }
+    }
+}
+
 TEST_F(Printing, NothingReachesTheArticleBetweenPagesAndANewSizeCountsAfterwards) {
     sHost.Open("<CENTER>top</CENTER>" + MakeLines(25));
     sPrinter.sOnStatus = [this](HWND) {
@@ -437,6 +470,19 @@ TEST_F(Printing, TheHostMayCloseTheArticleUnderEitherDialog) {
     EXPECT_LE(sPrinter.Print().size(), 1U);
     EXPECT_EQ(sPrinter.asStatusTexts.back(), GetStatus(1));
     EXPECT_TRUE(IsWindowEnabled(sHost));
+
+    // Also before the first page, while the progress dialog comes up.
+    sHost.psWindow.reset(ZArticleChildWindow::Make(sHost));
+    sHost.Open(MakeLines(45));
+    const std::string sFirstStatus =
+        getStringForKey(StringGroup::ARTICLE, "STID_PRINT_DLG_INITIALIZING");
+    sPrinter.sOnStatus = [&](HWND) {
+        if (sPrinter.asStatusTexts.back() == sFirstStatus)
+            sHost.psWindow.reset();
+    };
+    EXPECT_TRUE(sPrinter.Print().empty());
+    EXPECT_EQ(sPrinter.asStatusTexts, Strings{sFirstStatus});
+    EXPECT_TRUE(IsWindowEnabled(sHost));
 }
 
 TEST_F(Printing, TheHostCanNeitherReplaceNorMoveTheArticleWhileItPrints) {
@@ -463,26 +509,33 @@ TEST_F(Printing, TheHostCanNeitherReplaceNorMoveTheArticleWhileItPrints) {
          [&] { sHost->Send(AWM_ARTICLE_COMMAND, ArticleCommand::COPY_SELECTION); }},
         {"a page down on the bar", PageDownOnTheBar},
     };
+    // The job runs from its first status text, before its pages are laid out, to its last page.
+    const std::string asMoments[] = {
+        getStringForKey(StringGroup::ARTICLE, "STID_PRINT_DLG_INITIALIZING"), GetStatus(1)};
     for (const auto& sCase : asCases) {
-        SCOPED_TRACE(sCase.pszName);
-        sHost.Open(MakeLines(45));
-        const Pixels sBefore = sHost.GetPixels();
-        sHost.Drag(sHost.At(0, 1), sHost.At(3, 1));
-        OpenClipboard(sHost);
-        EmptyClipboard();
-        CloseClipboard();
-        const size_t nCommands = sHost.sFrame.asCommands.size();
-        sPrinter.sOnStatus = [&](HWND) {
-            if (sPrinter.asStatusTexts.back() == GetStatus(1))
-                sCase.sCall();
-        };
+        for (const std::string& sMoment : asMoments) {
+            SCOPED_TRACE(std::string(sCase.pszName) + " at \"" + sMoment + '"');
+            sHost.Open(MakeLines(45));
+            const Pixels sBefore = sHost.GetPixels();
+            sHost.Drag(sHost.At(0, 1), sHost.At(3, 1));
+            OpenClipboard(sHost);
+            EmptyClipboard();
+            CloseClipboard();
+            const size_t nCommands = sHost.sFrame.asCommands.size();
+            const size_t nTitles = sHost.asTitles.size();
+            sPrinter.sOnStatus = [&](HWND) {
+                if (sPrinter.asStatusTexts.back() == sMoment)
+                    sCase.sCall();
+            };
 
-        EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
-        sHost.WaitUntilLoaded();
-        EXPECT_EQ(sHost->GetUId(), 1);
-        EXPECT_STREQ(sHost->GetTitle(), "Test");
-        EXPECT_TRUE(sHost.GetPixels() == sBefore);
-        EXPECT_EQ(sHost.sFrame.asCommands.size(), nCommands);
-        EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+            EXPECT_EQ(GetBodyWords(sPrinter.Print()), GetWordsOfLines(45));
+            sHost.WaitUntilLoaded();
+            EXPECT_EQ(sHost->GetUId(), 1);
+            EXPECT_STREQ(sHost->GetTitle(), "Test");
+            EXPECT_EQ(sHost.asTitles.size(), nTitles);
+            EXPECT_TRUE(sHost.GetPixels() == sBefore);
+            EXPECT_EQ(sHost.sFrame.asCommands.size(), nCommands);
+            EXPECT_FALSE(IsClipboardFormatAvailable(CF_TEXT));
+        }
     }
 }

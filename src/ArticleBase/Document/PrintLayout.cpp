@@ -10,9 +10,11 @@ PrintLayout::PrintLayout(HTMLArticle& _sArticle, Viewport& _sPrinter) : sArticle
     sArticle.DiscardLayout();
 }
 
+// The printer's layout was made from the stored highlights, and the reader made none on paper, so
+// it goes without storing them: a destructor must not need memory, to store or for anything else.
 PrintLayout::~PrintLayout() {
     sArticle.psPrintViewport = nullptr;
-    sArticle.DiscardLayout();
+    sArticle.DropLayout();
     sArticle.InvalidateView();
 }
 

@@ -33,6 +33,19 @@ PrinterChoice RunPrintDialog(HWND hOwner) {
     return {std::make_unique<CDC>(sDialog.hDC), sDialog.nCopies};
 }
 
+/// Holds a flag up for as long as it lives, also when the job runs out of memory.
+class RaisedFlag {
+public:
+    explicit RaisedFlag(bool& _bFlag) : bFlag(_bFlag) { bFlag = true; }
+    ~RaisedFlag() { bFlag = false; }
+
+    RaisedFlag(const RaisedFlag&) = delete;
+    RaisedFlag& operator=(const RaisedFlag&) = delete;
+
+private:
+    bool& bFlag;
+};
+
 enum class JobOutcome { DONE, PRINTER_FAILED, ABORTED };
 
 JobOutcome PrintCopy(HDC hPrinter, PagePrinter& sPages, const PrintAbortDialog& sProgress) {
@@ -74,18 +87,21 @@ void PrintDocument(HTMLArticle& sArticle, const CWnd& sWindow, PrinterChoice sCh
 } // namespace
 
 void MSWinArticle::Print() {
-    if (!psArticleWindow || !GetStyleSheet() || std::exchange(bInPrintCall, true))
+    if (!psArticleWindow || !GetStyleSheet() || bInPrintCall)
         return;
+    const RaisedFlag sInCall(bInPrintCall);
 
     // Under the dialog, and again under the job, the host may close the article.
     const CWnd& sWindow = *psArticleWindow;
     PrinterChoice sChoice = RunPrintDialog(sWindow);
-    if (sChoice.psContext && psArticleWindow) {
+    if (!sChoice.psContext || !psArticleWindow)
+        return;
+    {
+        const RaisedFlag sInJob(bInPrintJob);
         PrintDocument(*this, sWindow, std::move(sChoice));
-        if (psArticleWindow) {
-            OnViewportSize(); // A change of size does not reach the article while it prints.
-            sWindow.SetFocus();
-        }
     }
-    bInPrintCall = false;
+    if (psArticleWindow) {
+        OnViewportSize(); // A change of size does not reach the article while it prints.
+        sWindow.SetFocus();
+    }
 }

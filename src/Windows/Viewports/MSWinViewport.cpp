@@ -34,6 +34,12 @@ MSWinViewport::MSWinViewport(const HTMLArticle& _sArticle, ArticleWindow& _sWind
     ReadDeviceResolution();
 }
 
+// Every use of the context and every drawing pass has ended by now, also those that failed.
+MSWinViewport::~MSWinViewport() {
+    ART_ASSERT(nDCUseCount == 0);
+    ART_ASSERT(nDrawNesting == 0);
+}
+
 void MSWinViewport::AttachDC(DeviceContextHolder& sHolder) {
     ART_ASSERT(!psAttachedDC);
     psAttachedDC = &sHolder;
@@ -43,11 +49,14 @@ void MSWinViewport::DetachDC() {
     psAttachedDC = nullptr;
 }
 
+// Counted only once there is a context: a use that fails to begin has no end.
 DeviceContextHolder& MSWinViewport::AcquireDC() {
+    DeviceContextHolder& sDC = psAttachedDC ? *psAttachedDC
+                               : sClientDC
+                                   ? *sClientDC
+                                   : sClientDC.emplace(std::make_unique<CClientDC>(sWindow));
     ++nDCUseCount;
-    if (psAttachedDC)
-        return *psAttachedDC;
-    return sClientDC ? *sClientDC : sClientDC.emplace(std::make_unique<CClientDC>(sWindow));
+    return sDC;
 }
 
 void MSWinViewport::ReleaseDC() {
@@ -55,10 +64,17 @@ void MSWinViewport::ReleaseDC() {
         sClientDC.reset();
 }
 
+// A pass that fails to begin has no end, so it is counted once it has begun.
 void MSWinViewport::BeginDraw() {
     const DeviceContextHolder& sDC = AcquireDC();
-    if (nDrawNesting++ == 0)
-        sDC.SelectHostPalette();
+    try {
+        if (nDrawNesting == 0)
+            sDC.SelectHostPalette();
+    } catch (...) {
+        ReleaseDC();
+        throw;
+    }
+    ++nDrawNesting;
 }
 
 void MSWinViewport::EndDraw() {

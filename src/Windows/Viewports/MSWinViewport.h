@@ -17,6 +17,7 @@ class MSWinViewport final : public MSWinViewportBase {
 public:
     /// Both must outlive the viewport. When the window has been destroyed, drawing does nothing.
     MSWinViewport(const HTMLArticle& _sArticle, ArticleWindow& _sWindow);
+    ~MSWinViewport() override;
 
     /// Draws on the caller's context until DetachDC().
     void AttachDC(DeviceContextHolder& sHolder);

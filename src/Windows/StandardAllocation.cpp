@@ -1,29 +1,19 @@
 // The library's own operator new and delete. They go to the C runtime as the C++ runtime's do, so
-// that a block may be freed on either side of the DLL. Only a build with tests can make them fail.
-// The aligned forms are left to the C++ runtime.
+// that a block may be freed on either side of the DLL. They count their requests with the engine's
+// allocator, where a test of low memory can make them fail; nothing else does. The aligned forms
+// are left to the C++ runtime.
 
-#include "Windows/StandardAllocation.h"
+#include "ArticleBase/Foundation/ArtAllocator.h"
 
 #include <cstdlib>
 #include <new>
 
 namespace {
 
-#ifdef ARTICLE_FAILING_ALLOCATIONS
-size_t nRequests = 0;
-size_t nFailingRequest = 0; ///< 0 while none is to fail.
-
-bool MustFail() {
-    return ++nRequests >= nFailingRequest && nFailingRequest != 0;
-}
-#else
-constexpr bool MustFail() {
-    return false;
-}
-#endif
-
 void* AllocateOrNull(size_t nSize) noexcept {
-    return MustFail() ? nullptr : std::malloc(nSize == 0 ? 1 : nSize);
+    return GetArtAllocator().GetStandardRequests().CountAndFail()
+               ? nullptr
+               : std::malloc(nSize == 0 ? 1 : nSize);
 }
 
 void* Allocate(size_t nSize) {
@@ -38,16 +28,6 @@ void* Allocate(size_t nSize) {
 }
 
 } // namespace
-
-#ifdef ARTICLE_FAILING_ALLOCATIONS
-void FailStandardAllocationsFrom(size_t nNth) {
-    nFailingRequest = nNth == 0 ? 0 : nRequests + nNth;
-}
-
-size_t GetStandardAllocationCount() {
-    return nRequests;
-}
-#endif
 
 void* operator new(size_t nSize) {
     return Allocate(nSize);

@@ -5,7 +5,6 @@
 
 #include "ArticleBase/Foundation/ArtAllocator.h"
 #include "HostLibs/Strings/StringTable.h"
-#include "Windows/StandardAllocation.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestHost.h"
 #include "support/AssertionCounter.h"
@@ -130,7 +129,8 @@ void PrintTo(const Allocator& sAllocator, std::ostream* psOut) {
 const Allocator ALLOCATORS[] = {
     {"TheEnginesAllocator", [] { return GetArtAllocator().GetRequestCount(); },
      [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
-    {"TheStandardAllocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
+    {"TheStandardAllocator", [] { return GetArtAllocator().GetStandardRequests().GetCount(); },
+     [](size_t nNth) { GetArtAllocator().GetStandardRequests().FailFrom(nNth); }},
 };
 
 /// Runs the visit, and each call of one step with memory that runs out from its nth request on.

@@ -1,7 +1,6 @@
 #include "ArticleBase/Foundation/ArtAllocator.h"
 #include "ArticleBase/Style/PageFormat.h"
 #include "HostLibs/Strings/StringTable.h"
-#include "Windows/StandardAllocation.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestPrinter.h"
 #include "support/BmpWriter.h"
@@ -411,7 +410,9 @@ TEST_F(Printing, AJobThatRunsOutOfMemoryEndsAndTheNextOnePrintsWhole) {
     } asAllocators[] = {
         {"the engine's allocator", [] { return GetArtAllocator().GetRequestCount(); },
          [](size_t nNth) { GetArtAllocator().FailFrom(nNth); }},
-        {"the standard allocator", GetStandardAllocationCount, FailStandardAllocationsFrom},
+        {"the standard allocator",
+         [] { return GetArtAllocator().GetStandardRequests().GetCount(); },
+         [](size_t nNth) { GetArtAllocator().GetStandardRequests().FailFrom(nNth); }},
     };
     for (const auto& sAllocator : asAllocators) {
         const size_t nBefore = sAllocator.psGetRequestCount();

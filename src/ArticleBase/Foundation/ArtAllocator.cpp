@@ -50,8 +50,7 @@ private:
 } // namespace
 
 void* ArtAllocator::Allocate(size_t nSize) {
-    ++nRequests;
-    if (nFailingRequest != 0 && nRequests >= nFailingRequest)
+    if (sRequests.CountAndFail())
         return nullptr;
     try {
         return nSize > MAX_POOLED_SIZE ? AllocateOversized(nSize) : AllocatePooled(nSize);

@@ -9,6 +9,24 @@
 #include <iosfwd>
 #include <memory>
 
+/// Counts requests for memory and, for tests of low memory, makes those from a chosen one on fail.
+class RequestCounter {
+public:
+    /// Counted from now, the nth request and all that follow it fail. 0 lets every one succeed.
+    void FailFrom(size_t nNth) { nFailing = nNth == 0 ? 0 : nCount + nNth; }
+    /// The requests made since the process started, the failed ones included.
+    [[nodiscard]] size_t GetCount() const { return nCount; }
+    /// Counts one more request, and says whether it is to fail.
+    [[nodiscard]] bool CountAndFail() {
+        ++nCount;
+        return nFailing != 0 && nCount >= nFailing;
+    }
+
+private:
+    size_t nCount = 0;
+    size_t nFailing = 0; ///< 0 while none is to fail.
+};
+
 /// The allocator behind every engine object. Small requests are served from pools of equal blocks,
 /// larger ones from the heap; the byte before each address says which.
 ///
@@ -36,9 +54,13 @@ public:
 
     /// For tests of low memory, which reach it through GetArtAllocator: counted from now, the nth
     /// request and all that follow it answer null. 0 lets every request succeed again.
-    void FailFrom(size_t nNth) { nFailingRequest = nNth == 0 ? 0 : nRequests + nNth; }
+    void FailFrom(size_t nNth) { sRequests.FailFrom(nNth); }
     /// The requests made since the process started, the failed ones included.
-    [[nodiscard]] size_t GetRequestCount() const { return nRequests; }
+    [[nodiscard]] size_t GetRequestCount() const { return sRequests.GetCount(); }
+
+    /// The same for the library's own standard operator new, where it has one: it counts its
+    /// requests here, so that a test reaches them without an export of their own.
+    [[nodiscard]] RequestCounter& GetStandardRequests() { return sStandardRequests; }
 
 private:
     static constexpr size_t NUMBER_OF_POOLS = (MAX_POOLED_SIZE + 1) / 4 + 1;
@@ -51,8 +73,8 @@ private:
     size_t nOversizedBytes = 0;
     size_t nBytesInUse = 0;
     int64_t nLowMemoryTrigger = 0; ///< 0 until it is read.
-    size_t nRequests = 0;
-    size_t nFailingRequest = 0; ///< 0 while none is to fail.
+    RequestCounter sRequests;
+    RequestCounter sStandardRequests;
 };
 
 /// The allocator of the process. It outlives every other static object.

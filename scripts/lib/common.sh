@@ -9,6 +9,25 @@ NATIVE_PACKAGES=(g++ cmake ninja-build libgtest-dev)
 WIN64_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
 WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
 WINE_PACKAGES=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
+FORMAT_PACKAGES=(clang-format)
+LINT_PACKAGES=(clang-tidy "${NATIVE_PACKAGES[@]}" "${WIN64_PACKAGES[@]}")
+
+# Prints what the named steps of scripts/test need: native, win64 or win32. The Windows tests read
+# their printed pages back.
+test_packages() {
+    local step
+    for step; do
+        case $step in
+        scripts) ;;
+        native) printf '%s\n' "${NATIVE_PACKAGES[@]}" ;;
+        win64 | win32)
+            local -n mingw=${step^^}_PACKAGES
+            printf '%s\n' "${mingw[@]}" "${WINE_PACKAGES[@]}" ghostscript poppler-utils
+            ;;
+        *) die "unknown step: $step" ;;
+        esac
+    done
+}
 
 say() { echo "== $*" >&2; }
 

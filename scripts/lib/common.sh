@@ -53,6 +53,16 @@ need_packages() {
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Prints the Wine prefix of a bitness, 64 or 32: build/wine, or what ARTICLE_WINE_PREFIX names, with
+# 32 added for 32 bits, so that the two bitnesses never share one.
+wine_prefix() {
+    local prefix=${ARTICLE_WINE_PREFIX:-$ROOT/build/wine}
+    [[ $prefix == /* ]] || prefix=$CALLER_DIR/$prefix
+    prefix=$(realpath -m -- "$prefix")
+    (($1 == 64)) || prefix+=$1
+    echo "$prefix"
+}
+
 configure() { cmake --preset "$1" --log-level=WARNING >/dev/null; }
 
 # build PRESET [TARGET...]

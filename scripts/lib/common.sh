@@ -12,7 +12,7 @@ WINE_PACKAGES=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
 FORMAT_PACKAGES=(clang-format)
 LINT_PACKAGES=(clang-tidy "${NATIVE_PACKAGES[@]}" "${WIN64_PACKAGES[@]}")
 
-# Prints what the named steps of scripts/test need: native, win64 or win32. The Windows tests read
+# Prints what the named steps of scripts/test need, one package to a line. The Windows tests read
 # their printed pages back.
 test_packages() {
     local step

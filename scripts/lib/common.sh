@@ -9,6 +9,25 @@ NATIVE_PACKAGES=(g++ cmake ninja-build libgtest-dev)
 WIN64_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
 WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
 WINE_PACKAGES=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
+FORMAT_PACKAGES=(clang-format)
+LINT_PACKAGES=(clang-tidy "${NATIVE_PACKAGES[@]}" "${WIN64_PACKAGES[@]}")
+
+# Prints what the named steps of scripts/test need, one package to a line. The Windows tests read
+# their printed pages back.
+test_packages() {
+    local step
+    for step; do
+        case $step in
+        scripts) ;;
+        native) printf '%s\n' "${NATIVE_PACKAGES[@]}" ;;
+        win64 | win32)
+            local -n mingw=${step^^}_PACKAGES
+            printf '%s\n' "${mingw[@]}" "${WINE_PACKAGES[@]}" ghostscript poppler-utils
+            ;;
+        *) die "unknown step: $step" ;;
+        esac
+    done
+}
 
 say() { echo "== $*" >&2; }
 
@@ -32,6 +51,16 @@ need_packages() {
     "${sudo[@]}" apt-get update -qq
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Prints the Wine prefix of a bitness, 64 or 32: build/wine, or what ARTICLE_WINE_PREFIX names, with
+# 32 added for 32 bits, so that the two bitnesses never share one.
+wine_prefix() {
+    local prefix=${ARTICLE_WINE_PREFIX:-$ROOT/build/wine}
+    [[ $prefix == /* ]] || prefix=$CALLER_DIR/$prefix
+    prefix=$(realpath -m -- "$prefix")
+    (($1 == 64)) || prefix+=$1
+    echo "$prefix"
 }
 
 configure() { cmake --preset "$1" --log-level=WARNING >/dev/null; }

@@ -1,85 +1,55 @@
-# A 32-bit Wine for a machine whose kernel cannot start 32-bit programs: Debian's i386 Wine,
-# unpacked under build/ and started through a user-mode emulator. Nothing is installed on the
-# machine: the packages come from the archive that its own apt sources name, through apt with state
-# of its own, and what they unpack to is kept for the next run.
+# A 32-bit Wine for a machine whose kernel cannot start 32-bit programs: Debian's i386 Wine, of the
+# version of the machine's own wine64, unpacked under build/ and started through a user-mode
+# emulator. Nothing is installed on the machine: the packages come from Debian's archive as the
+# machine's apt sources name it, through apt with state of its own, and what they unpack to is kept
+# until the machine's Wine changes.
 #
-# Sourced after common.sh. use_wine32 readies the root once, then points Wine at it.
+# Sourced after common.sh. use_wine32 readies the root if need be, then points Wine at it.
 
 WINE32_ROOT=$ROOT/build/wine32-root
 WINE32_APT=$ROOT/build/wine32-apt
+WINE32_STAMP=$WINE32_ROOT/.versions
+DEBIAN_KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
+CODENAME=$( (. /etc/os-release && echo "${VERSION_CODENAME:-}") 2>/dev/null || true)
 
-# Prints "URI KEYRING" for the machine's main Debian archive, from either format of apt's sources.
-# The keyring is empty where the entry names none.
-debian_archive() (
-    shopt -s nullglob
-    local codename files=()
-    codename=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
-    [[ $codename ]] || return 1
-    [[ -f /etc/apt/sources.list ]] && files+=(/etc/apt/sources.list)
-    files+=(/etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
-    awk -v suite="$codename" '
-        function has(list, word,   n, i, a) {
-            n = split(list, a, /[ \t]+/)
-            for (i = 1; i <= n; ++i) if (a[i] == word) return 1
-            return 0
-        }
-        function found(uri, key) { sub(/\/+$/, "", uri); print uri, key; done = 1; exit }
-        function paragraph() {
-            if (has(f["types"], "deb") && has(f["suites"], suite) && has(f["components"], "main") &&
-                tolower(f["enabled"]) != "no")
-                found(f["uris"], f["signed-by"])
-            delete f
-        }
-        FNR == 1 { if (deb822) paragraph(); deb822 = FILENAME ~ /\.sources$/ }
-        /^[ \t]*#/ { next }
-        deb822 && /^[ \t]*$/ { paragraph(); next }
-        deb822 && /^[A-Za-z-]+:/ {
-            name = tolower(substr($0, 1, index($0, ":") - 1))
-            value = substr($0, index($0, ":") + 1)
-            gsub(/^[ \t]+|[ \t]+$/, "", value)
-            f[name] = value
-            next
-        }
-        !deb822 && $1 == "deb" {
-            key = ""
-            if ($2 ~ /^\[/) {
-                options = ""
-                for (i = 2; i <= NF; ++i) { options = options " " $i; if ($i ~ /\]$/) break }
-                if (match(options, /signed-by=[^ \]]+/))
-                    key = substr(options, RSTART + 10, RLENGTH - 10)
-                ++i
-            } else i = 2
-            components = ""
-            for (j = i + 2; j <= NF; ++j) components = components " " $j
-            if ($(i + 1) == suite && has(components, "main")) found($i, key)
-        }
-        END { if (deb822 && !done) paragraph() }
-    ' "${files[@]}"
-)
+# Prints the URI of Debian's own archive of this release, as apt knows it from the machine's sources
+# and the lists it has read. Other origins may name the same codename and component, so apt is asked
+# for the origin that the archive's signed Release file gives.
+debian_archive() {
+    local sought=("Origin: Debian" "Codename: $CODENAME" "Component: main") uris
+    uris=$(apt-get indextargets --format '$(REPO_URI)' "${sought[@]}" "Identifier: Packages") ||
+        die "apt could not list the archives of the machine's sources"
+    [[ $uris ]] || die "found no archive of $(printf '%s, ' "${sought[@]:0:2}")and ${sought[2]}" \
+        "in apt's lists; run apt-get update if the machine's sources name Debian's own"
+    uris=${uris%%$'\n'*}
+    echo "${uris%/}"
+}
 
-# apt with state of its own under build/, for amd64 and i386, as the calling user.
+# apt with state of its own under build/, as the calling user. The native architecture is i386, so
+# that what Wine's packages need resolves to i386 packages, and nothing is fetched that the root
+# would not hold.
 wine32_apt() {
-    APT_CONFIG=$WINE32_APT/apt.conf apt-get -q -o Dpkg::Use-Pty=0 "$@"
+    local program=$1
+    shift
+    APT_CONFIG=$WINE32_APT/apt.conf "$program" -q -o Dpkg::Use-Pty=0 "$@"
 }
 
 wine32_apt_setup() {
-    local archive uri key codename options
-    archive=$(debian_archive) || true
-    [[ $archive ]] || die "found no Debian archive in the machine's apt sources"
-    read -r uri key <<<"$archive"
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    options="arch=amd64,i386${key:+ signed-by=$key}"
+    local uri options
+    uri=$(debian_archive)
+    [[ -r $DEBIAN_KEYRING ]] || die "missing $DEBIAN_KEYRING (from debian-archive-keyring)"
+    options="arch=i386,amd64 signed-by=$DEBIAN_KEYRING"
 
     rm -rf "$WINE32_APT"
     mkdir -p "$WINE32_APT"/{lists/partial,archives/partial,parts,preferences}
     : >"$WINE32_APT/status"
     cat >"$WINE32_APT/sources.list" <<EOF
-deb [$options] $uri $codename main
-deb [$options] $uri $codename-backports main
+deb [$options] $uri $CODENAME main
+deb [$options] $uri $CODENAME-backports main
 EOF
     cat >"$WINE32_APT/apt.conf" <<EOF
-APT::Architecture "amd64";
-APT::Architectures { "amd64"; "i386"; };
+APT::Architecture "i386";
+APT::Architectures { "i386"; "amd64"; };
 APT::Sandbox::User "$(id -un)";
 Debug::NoLocking "true";
 Dir::State "$WINE32_APT";
@@ -95,18 +65,24 @@ Dir::Etc::Preferences "$WINE32_APT/preferences.conf";
 Dir::Etc::PreferencesParts "$WINE32_APT/preferences";
 EOF
     say "Fetching the 32-bit Wine from $uri"
-    wine32_apt update >"$WINE32_APT/log" 2>&1 ||
-        die "apt could not read the archive's lists; see $WINE32_APT/log"
+    wine32_apt apt-get update >"$WINE32_APT/log" 2>&1 && return
+    # apt keeps the lists that it could read.
+    if [[ $(wine32_apt apt-get indextargets "Release: $CODENAME") &&
+        ! $(wine32_apt apt-get indextargets "Release: $CODENAME-backports") ]]; then
+        die "$uri carries no $CODENAME-backports, where the emulator comes from; see $WINE32_APT/log"
+    fi
+    die "apt could not read the archive's lists; see $WINE32_APT/log"
 }
 
-# The emulator comes from backports: that of the release itself is older, and spins in Wine's
-# start-up.
+# Wine's 32-bit side of the machine's version, which the machine's server must serve. The emulator
+# comes from backports: that of the release itself is older, and spins in Wine's start-up.
 wine32_fetch() {
-    local codename
-    codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    wine32_apt install --download-only -y wine32:i386 >>"$WINE32_APT/log" 2>&1 ||
+    local version=$1
+    wine32_apt apt-cache show "wine32:i386=$version" >/dev/null 2>&1 ||
+        die "the archive has no wine32:i386 $version, the version of the machine's wine64"
+    wine32_apt apt-get install --download-only -y "wine32:i386=$version" >>"$WINE32_APT/log" 2>&1 ||
         die "apt could not fetch wine32:i386; see $WINE32_APT/log"
-    (cd "$WINE32_APT/archives" && wine32_apt download "qemu-user/$codename-backports") \
+    (cd "$WINE32_APT/archives" && wine32_apt apt-get download "qemu-user:amd64/$CODENAME-backports") \
         >>"$WINE32_APT/log" 2>&1 || die "apt could not fetch qemu-user; see $WINE32_APT/log"
 }
 
@@ -145,13 +121,18 @@ EOF
     ln -sf ../usr/lib/wine/wine "$root/bin/wine"
 }
 
-wine32_unpack() {
-    local root=$WINE32_ROOT.new package
+# Unpacks every package fetched, and stamps the root with the version of each that it holds.
+wine32_unpack() (
+    shopt -s nullglob
+    local root=$WINE32_ROOT.new packages package
+    packages=("$WINE32_APT"/archives/*.deb)
+    ((${#packages[@]})) || die "apt fetched no packages; see $WINE32_APT/log"
     rm -rf "$root"
     mkdir -p "$root"
     say "Unpacking the 32-bit Wine"
-    for package in "$WINE32_APT"/archives/{*_i386,*_all,qemu-user_*}.deb; do
+    for package in "${packages[@]}"; do
         dpkg-deb -x "$package" "$root" || die "could not unpack $(basename "$package")"
+        dpkg-deb --showformat '${Package} ${Version}\n' -W "$package" >>"$root/.versions"
     done
     [[ -x $root/usr/bin/qemu-i386 ]] || die "qemu-user has no qemu-i386"
     [[ -x $root/usr/lib/wine/wine ]] || die "wine32 has no loader"
@@ -159,17 +140,26 @@ wine32_unpack() {
     wine32_add_loader "$root"
     rm -rf "$WINE32_ROOT"
     mv "$root" "$WINE32_ROOT"
-    rm -f "$WINE32_APT"/archives/*.deb
+    rm -f "${packages[@]}"
+)
+
+# Succeeds where the root holds the given version of Wine's 32-bit side.
+wine32_holds() {
+    [[ -x $WINE32_ROOT/bin/wine && -f $WINE32_STAMP ]] &&
+        grep -qxF "wine32 $1" "$WINE32_STAMP"
 }
 
-# Readies the root if need be, and points Wine at it and at a prefix of its own.
+# Readies the root for the machine's Wine if need be, and points Wine at it.
 use_wine32() {
+    local version
     [[ $(dpkg --print-architecture 2>/dev/null) == amd64 ]] ||
         die "the 32-bit Wine needs Debian on amd64"
     [[ -x /usr/lib/wine/wineserver64 ]] || die "missing /usr/lib/wine/wineserver64 (from wine64)"
-    if [[ ! -x $WINE32_ROOT/bin/wine ]]; then
+    [[ $CODENAME ]] || die "/etc/os-release names no codename"
+    version=$(dpkg-query -W -f '${Version}' wine64)
+    if ! wine32_holds "$version"; then
         wine32_apt_setup
-        wine32_fetch
+        wine32_fetch "$version"
         wine32_unpack
     fi
     export WINEARCH=win32 WINELOADER=$WINE32_ROOT/usr/lib/wine/wine

@@ -11,6 +11,8 @@ WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
 WINE_PACKAGES=(wine wine64 xvfb xauth fonts-liberation fonts-wine)
 FORMAT_PACKAGES=(clang-format)
 LINT_PACKAGES=(clang-tidy "${NATIVE_PACKAGES[@]}" "${WIN64_PACKAGES[@]}")
+# scripts/check-package builds hosts for both DLLs, and runs them under Wine.
+PACKAGE_PACKAGES=("${WIN64_PACKAGES[@]}" "${WIN32_PACKAGES[@]}" "${WINE_PACKAGES[@]}")
 
 # Prints what the named steps of scripts/test need, one package to a line. The Windows tests read
 # their printed pages back.

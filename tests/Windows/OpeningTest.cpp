@@ -111,13 +111,22 @@ TEST(Opening, ACommandKeepsTheWindowAndGoesToItsAnchor) {
     EXPECT_TRUE(sHost->IsAtTop());
 }
 
+namespace {
+
+/// Opens an article that is not there, or, without the style sheet, one that is.
+void OpenWhatCannotBeShown(TestHost& sHost, bool bStyleSheet) {
+    if (!bStyleSheet)
+        std::filesystem::remove(sHost.sProfile.GetPath("brimlows.sty"));
+    sHost->AcceptArticleCommand(bStyleSheet ? "article uid=404"
+                                            : sHost.sDatabase.AddArticle(1, "text").c_str());
+}
+
+} // namespace
+
 TEST(Opening, TakesInputWithoutAStyleSheetOrASource) {
     for (const bool bStyleSheet : {true, false}) {
         TestHost sHost;
-        if (!bStyleSheet)
-            std::filesystem::remove(sHost.sProfile.GetPath("brimlows.sty"));
-        sHost->AcceptArticleCommand(bStyleSheet ? "article uid=404"
-                                                : sHost.sDatabase.AddArticle(1, "text").c_str());
+        OpenWhatCannotBeShown(sHost, bStyleSheet);
         sHost.Drag({5, 5}, {60, 5});
         sHost.DoubleClick({5, 5});
         sHost.PressKeys({VK_NEXT});
@@ -131,10 +140,7 @@ TEST(Opening, AWindowThatCannotShowItsArticleStillPaintsItsBackground) {
     const COLORREF WHITE = RGB(255, 255, 255);
     for (const bool bStyleSheet : {true, false}) {
         TestHost sHost;
-        if (!bStyleSheet)
-            std::filesystem::remove(sHost.sProfile.GetPath("brimlows.sty"));
-        sHost->AcceptArticleCommand(bStyleSheet ? "article uid=404"
-                                                : sHost.sDatabase.AddArticle(1, "text").c_str());
+        OpenWhatCannotBeShown(sHost, bStyleSheet);
         sHost.Resize(300, 200);
         sHost.Settle();
 

@@ -16,7 +16,7 @@ UserHiliteDepot& GetUserHiliteDepot() {
 
 UserHiliteDepot::Batch::Batch(UserHiliteDepot& _sDepot) : sDepot(_sDepot) {
     if (sDepot.nOpenBatches == 0)
-        sBefore.emplace(Lists{sDepot.sLists, sDepot.sStrayLevels});
+        sBefore.emplace(sDepot.sHeld);
     if (sDepot.psContainer)
         sChanges.emplace(*sDepot.psContainer);
     ++sDepot.nOpenBatches;
@@ -36,10 +36,8 @@ UserHiliteDepot::Batch::~Batch() {
         return;
     // Whatever failed left the list it was making.
     sDepot.sCurrentList.reset();
-    if (sBefore) {
-        sDepot.sLists = std::move(sBefore->sLists);
-        sDepot.sStrayLevels = std::move(sBefore->sStrayLevels);
-    }
+    if (sBefore)
+        sDepot.sHeld = std::move(*sBefore);
 }
 
 // A file that could not be written undoes the lists in memory too.
@@ -59,8 +57,7 @@ void UserHiliteDepot::Attach(std::unique_ptr<StateContainer> psNewContainer) {
 
     psContainer = std::move(psNewContainer);
     sFilePath.clear();
-    sLists = std::move(sLoaded.sLists);
-    sStrayLevels = std::move(sLoaded.sStrayLevels);
+    sHeld = std::move(sLoaded);
 }
 
 void UserHiliteDepot::LoadLevel(StateContainer& sContainer, const std::string& sLevel,
@@ -91,7 +88,7 @@ void UserHiliteDepot::ClearFile(const std::string& sPath) {
 void UserHiliteDepot::Reset() {
     lCurrentArticleId = 0;
     sCurrentList.reset();
-    sLists.clear();
+    sHeld.sLists.clear();
 }
 
 void UserHiliteDepot::SetCurrentSection(const std::string& sSection) {
@@ -125,7 +122,7 @@ void UserHiliteDepot::CommitCurrentList() {
     if (!sRanges.empty()) {
         if (psContainer)
             SaveEntry(*psContainer, sKey, sRanges);
-        sLists.emplace(sKey, std::move(sRanges));
+        sHeld.sLists.emplace(sKey, std::move(sRanges));
     }
     sBatch.End();
 }
@@ -136,7 +133,7 @@ void UserHiliteDepot::RemoveCurrentArticle() {
 
     // The file may hold sections that another process has stored since it was loaded.
     std::vector<std::string> sKeys = ListLevels();
-    for (const auto& [sKey, sRanges] : sLists)
+    for (const auto& [sKey, sRanges] : sHeld.sLists)
         sKeys.push_back(sKey);
     for (const std::string& sKey : sKeys) {
         if (sKey.starts_with(sPrefix))
@@ -150,8 +147,8 @@ const HiliteRangeList* UserHiliteDepot::GetSectionList(const std::string& sSecti
 }
 
 const HiliteRangeList* UserHiliteDepot::GetList(const std::string& sKey) const {
-    const auto psEntry = sLists.find(sKey);
-    return psEntry != sLists.end() ? &psEntry->second : nullptr;
+    const auto psEntry = sHeld.sLists.find(sKey);
+    return psEntry != sHeld.sLists.end() ? &psEntry->second : nullptr;
 }
 
 std::string UserHiliteDepot::MakeKey(const std::string& sSection) const {
@@ -166,16 +163,16 @@ std::vector<std::string> UserHiliteDepot::ListLevels() const {
 }
 
 void UserHiliteDepot::RemoveEntry(const std::string& sKey) {
-    sLists.erase(sKey);
+    sHeld.sLists.erase(sKey);
     if (!psContainer)
         return;
     *psContainer << ZKey(sKey) << RemoveLevel;
 
     // A stray level would bring the old list back at the next load.
-    const auto [psFirst, psEnd] = sStrayLevels.equal_range(sKey);
+    const auto [psFirst, psEnd] = sHeld.sStrayLevels.equal_range(sKey);
     for (auto psStray = psFirst; psStray != psEnd; ++psStray) {
         if (LoadEntry(*psContainer, psStray->second).sKey == sKey)
             *psContainer << ZKey(psStray->second) << RemoveLevel;
     }
-    sStrayLevels.erase(sKey);
+    sHeld.sStrayLevels.erase(sKey);
 }

@@ -19,9 +19,10 @@
 /// for each run in document order, and CommitCurrentList. Without a container, commits change only
 /// what is in memory.
 class UserHiliteDepot final : public HiliteStore {
-    /// The lists held in memory.
+    /// What is held in memory, which a batch that fails restores as one.
     struct Lists {
         std::map<std::string, HiliteRangeList> sLists;
+        /// Key and level name of the lists that were found in a level not named for their key.
         std::multimap<std::string, std::string> sStrayLevels;
     };
 
@@ -94,11 +95,8 @@ private:
     std::string sCurrentSection;
     std::optional<HiliteRangeList> sCurrentList;
 
-    std::map<std::string, HiliteRangeList> sLists;
+    Lists sHeld;
     uint32_t nOpenBatches = 0;
-
-    /// Key and level name of the lists that were found in a level not named for their key.
-    std::multimap<std::string, std::string> sStrayLevels;
 };
 
 /// The one depot of the process, shared by all article windows.

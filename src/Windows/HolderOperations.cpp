@@ -25,7 +25,7 @@ namespace {
 class ArticleInUse {
 public:
     explicit ArticleInUse(const ZArticleHolderWindow& _sHolder)
-        : psArticle(_sHolder.IsPrinting() ? nullptr : _sHolder.GetArticle()) {}
+        : psArticle(_sHolder.IsInPrintJob() ? nullptr : _sHolder.GetArticle()) {}
 
     explicit operator bool() const { return psArticle; }
     MSWinArticle& operator*() const { return *psArticle; }

@@ -43,14 +43,14 @@ MSWinArticle* ZArticleHolderWindow::GetArticle() const {
     return psArticleWindow ? &psArticleWindow->GetArticle() : nullptr;
 }
 
-bool ZArticleHolderWindow::IsPrinting() const {
+bool ZArticleHolderWindow::IsInPrintJob() const {
     const MSWinArticle* psArticle = GetArticle();
     return psArticle && psArticle->IsInPrintJob();
 }
 
 void ZArticleHolderWindow::AttachArticle(const std::function<ArtPtr<MSWinArticle>()>& sMake) {
     const LibraryCall sCall;
-    if (IsPrinting())
+    if (IsInPrintJob())
         return;
     ArtPtr<MSWinArticle> psArticle = Platform::Guarded(ArtPtr<MSWinArticle>(), sMake);
     if (!psArticle) // It could not be made: the article shown stays.

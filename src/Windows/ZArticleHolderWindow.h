@@ -88,7 +88,7 @@ public:
     [[nodiscard]] MSWinArticle* GetArticle() const;
     /// While the article prints, the job has it to itself: the host's operations and messages
     /// leave it alone, and open no other.
-    [[nodiscard]] bool IsPrinting() const;
+    [[nodiscard]] bool IsInPrintJob() const;
     [[nodiscard]] ArticleScrollBar& GetScrollBar(bool bHorizontal) {
         return bHorizontal ? sHScrollBar : sVScrollBar;
     }

@@ -346,6 +346,100 @@ TEST_F(PrintingWithMargins, NestedIndentsKeepTheirScreenLengthOnPaper) {
     }
 }
 
+// A list indents by what its marker measures on the screen, and keeps that on paper, where the
+// printer's fonts measure otherwise; so every line and rule starts within a dot of its place on
+// the screen, scaled, however deep the lists nest inside quotes.
+TEST_F(PrintingWithMargins, NestedListsKeepTheirScreenIndentsOnPaper) {
+    constexpr int QUOTE_INDENT = 20;
+    constexpr int LISTS = 5;
+    // In widths of the marker: a bullet, and the digit 1. In this face every character is as wide.
+    constexpr int BULLETED_STEP = 3;
+    constexpr int NUMBERED_STEP = 5;
+    const HDC hScreen = GetDC(nullptr);
+    const double fScreenInch = GetDeviceCaps(hScreen, LOGPIXELSX);
+    ReleaseDC(nullptr, hScreen);
+    SetAreas({{1, 1, 6, 8}});
+
+    for (int nQuotes = 0; nQuotes <= 3; ++nQuotes) {
+        SCOPED_TRACE(nQuotes);
+        // Each line's word, and where the screen puts it: pixels, and characters.
+        struct Line {
+            std::string sWord;
+            int nPixels;
+            int nChars;
+        };
+        std::vector<Line> asLines;
+        std::string sMarkup;
+        for (int nQuote = 1; nQuote <= nQuotes; ++nQuote) {
+            sMarkup += "<BLOCKQUOTE>q" + std::to_string(nQuote) + "<HR>";
+            asLines.push_back({"q" + std::to_string(nQuote), MARGIN + nQuote * QUOTE_INDENT, 0});
+        }
+        int nChars = 0;
+        for (int nList = 1; nList <= LISTS; ++nList) {
+            const bool bBulleted = nList % 2 != 0;
+            nChars += bBulleted ? BULLETED_STEP : NUMBERED_STEP;
+            const std::string sWord = (bBulleted ? "u" : "n") + std::to_string(nList);
+            sMarkup += (bBulleted ? "<UL><LI>" : "<OL START=9><LI>") + sWord + "<HR>";
+            asLines.push_back({sWord, MARGIN + nQuotes * QUOTE_INDENT, nChars});
+        }
+        for (int nList = LISTS; nList >= 1; --nList)
+            sMarkup += nList % 2 != 0 ? "</UL>" : "</OL>";
+        sHost.Open(sMarkup, nQuotes + 1);
+        const int nCharWidth = sHost.At(1, 0).x - sHost.At(0, 0).x;
+
+        for (const int nDotsPerInch : {300, 600}) {
+            SCOPED_TRACE(nDotsPerInch);
+            sPrinter.sPrinterName = "PostScript " + std::to_string(nDotsPerInch) + " dpi";
+            sPrinter.nDotsPerInch = nDotsPerInch;
+            const auto asPages = sPrinter.Print();
+            ASSERT_FALSE(asPages.empty());
+            const double fDot = 1.0 / nDotsPerInch;
+            const auto ToDots = [&](double fInches) {
+                return int(std::lround(fInches * nDotsPerInch));
+            };
+            // The page on which the word stands, and the word.
+            const auto Find = [&](const std::string& sWord) -> std::pair<size_t, PrintedWord> {
+                for (size_t nPage = 0; nPage < asPages.size(); ++nPage) {
+                    const auto& asWords = asPages[nPage].asPlacedWords;
+                    const auto psWord = std::ranges::find(asWords, sWord, &PrintedWord::sText);
+                    if (psWord != asWords.end())
+                        return {nPage, *psWord};
+                }
+                ADD_FAILURE() << sWord << " is not printed";
+                return {0, {}};
+            };
+            for (size_t nLine = 0; nLine < asLines.size(); ++nLine) {
+                const Line& sLine = asLines[nLine];
+                SCOPED_TRACE(sLine.sWord);
+                const auto [nPage, sPrinted] = Find(sLine.sWord);
+                const int nScreenX = sLine.nPixels + sLine.nChars * nCharWidth;
+                EXPECT_NEAR(sPrinted.fLeft - 1, nScreenX / fScreenInch, fDot);
+
+                // The rule below the word, before the next one, starts with it. It may have
+                // gone to the top of the next page.
+                const auto [nNextPage, sNext] = nLine + 1 < asLines.size()
+                                                    ? Find(asLines[nLine + 1].sWord)
+                                                    : std::pair(asPages.size(), PrintedWord{});
+                const auto FindRule = [&](size_t nOnPage, double fFrom) {
+                    const double fTo = nNextPage == nOnPage ? sNext.fTop : fFrom + 0.5;
+                    const PrintedPage& sPage = asPages[nOnPage];
+                    CRect sRule;
+                    for (int nY = ToDots(fFrom); nY < ToDots(fTo); ++nY) {
+                        const CRect sRow = sPage.FindMarks({0, nY, sPage.nWidth, nY + 1});
+                        if (sRow.Width() > nDotsPerInch)
+                            UnionRect(&sRule, &sRule, &sRow);
+                    }
+                    return sRule;
+                };
+                CRect sRule = FindRule(nPage, sPrinted.fTop);
+                if (IsRectEmpty(&sRule) && nPage + 1 < asPages.size())
+                    sRule = FindRule(nPage + 1, 1);
+                EXPECT_EQ(sRule.left, ToDots(sPrinted.fLeft));
+            }
+        }
+    }
+}
+
 TEST_F(Printing, AfterwardsTheWindowShowsItsPlaceAndItsNewHighlights) {
     sHost.Open(MakeLines(60));
     sHost->AcceptArticleCommand(

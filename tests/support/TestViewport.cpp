@@ -145,12 +145,21 @@ int32_t TestViewport::GetStyleLineHeight(AvStyle& sStyle) {
 }
 
 ItemSize TestViewport::MeasureString(const StringItem& sItem) {
-    return TestFont::Of(sItem).Measure(sItem.GetChars());
+    ItemSize sSize = TestFont::Of(sItem).Measure(sItem.GetChars());
+    if (bPrinting)
+        sSize.cx += nPrinterSpread;
+    return sSize;
 }
 
 ItemSize TestViewport::MeasureLongString(const GroupedTextItem& sItem) {
     const ItemSize sSize = TestFont::Of(sItem).Measure(sItem.GetChars());
-    return {sSize.cx + nOverhang, sSize.cy};
+    return {sSize.cx + nOverhang + (bPrinting ? nPrinterSpread : 0U), sSize.cy};
+}
+
+uint32_t TestViewport::GetScreenWidth(const StringItem& sItem) {
+    if (!bPrinting)
+        return sItem.GetWidth();
+    return TestFont::Of(sItem).Measure(sItem.GetChars()).cx / nPrinterFactor;
 }
 
 ItemSize TestViewport::GetImageSize(const Image& sImage) {

@@ -88,6 +88,9 @@ public:
     bool bFontsKnown = true;
     /// How far the last character of any text reaches past its place, as in a slanted raster font.
     uint16_t nOverhang = 0;
+    /// On paper, how many dots wider than its screen width scaled each text is, as a printer's
+    /// fonts may make it.
+    uint16_t nPrinterSpread = 0;
     CopyFault eCopyFault = CopyFault::NONE;
     Recording eRecording = Recording::EVERYTHING;
     /// If set, gets a line for each drawn text: its x, its y and its characters, between tabs.
@@ -138,6 +141,7 @@ public:
     [[nodiscard]] int32_t GetStyleLineHeight(AvStyle& sStyle) override;
     [[nodiscard]] ItemSize MeasureString(const StringItem& sItem) override;
     [[nodiscard]] ItemSize MeasureLongString(const GroupedTextItem& sItem) override;
+    [[nodiscard]] uint32_t GetScreenWidth(const StringItem& sItem) override;
     [[nodiscard]] uint16_t GetOverhang(const StringItem& /*sItem*/) override { return nOverhang; }
     [[nodiscard]] ItemSize GetImageSize(const Image& sImage) override;
     [[nodiscard]] ItemSize GetIconSize(const IconImage& sIcon) override;

@@ -107,3 +107,12 @@ ArtPtr<Bullet> HTMLConverter::MakeBullet(ArtGlobal::BulletType eType) {
     return ArtNew<Bullet>(AppendText({&sGlyph.cByte, 1}), sLook.GetColorlessInfo(sGlyph.nFontID),
                           psViewport);
 }
+
+std::optional<ConverterBase::MarkerLook> HTMLConverter::GetTextBulletLook() {
+    return MarkerLook{sLook.GetColorlessInfo(sLook.GetFontID())};
+}
+
+std::optional<ConverterBase::MarkerLook> HTMLConverter::GetBulletLook(ArtGlobal::BulletType eType) {
+    const Glyph sGlyph = sLook.GetBullet(eType);
+    return MarkerLook{sLook.GetColorlessInfo(sGlyph.nFontID), sGlyph.cByte};
+}

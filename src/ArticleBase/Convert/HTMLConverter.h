@@ -67,6 +67,8 @@ public:
                                                    const std::string& sThumb) override;
     [[nodiscard]] ArtPtr<Bullet> MakeTextBullet(std::string_view sText) override;
     [[nodiscard]] ArtPtr<Bullet> MakeBullet(ArtGlobal::BulletType eType) override;
+    [[nodiscard]] std::optional<MarkerLook> GetTextBulletLook() override;
+    [[nodiscard]] std::optional<MarkerLook> GetBulletLook(ArtGlobal::BulletType eType) override;
 
 private:
     static ConvertedItem Yield(ArtPtr<DisplayableItem> psItem) {

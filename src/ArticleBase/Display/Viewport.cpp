@@ -40,6 +40,10 @@ void Viewport::EraseUnderItem(const DisplayableItem& sItem, const _POINT& sAt) {
     EraseBackground(&sRect);
 }
 
+uint32_t Viewport::GetScreenWidth(const StringItem& sItem) {
+    return sItem.GetWidth();
+}
+
 void Viewport::AcceptBackgroundImage(ArtPtr<Image> /*psImage*/) {}
 
 void Viewport::QueueItem(DisplayableItem* psItem, bool bUrgent) {

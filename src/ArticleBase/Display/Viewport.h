@@ -106,6 +106,9 @@ public:
     [[nodiscard]] virtual int32_t GetStyleLineHeight(AvStyle& /*sStyle*/) { return 0; }
     [[nodiscard]] virtual ItemSize MeasureString(const StringItem& sItem) = 0;
     [[nodiscard]] virtual ItemSize MeasureLongString(const GroupedTextItem& sItem) = 0;
+    /// What the item measures on the screen, in pixels of the screen. A length that the layout
+    /// measures by a text, such as a list's indent, keeps it on every surface.
+    [[nodiscard]] virtual uint32_t GetScreenWidth(const StringItem& sItem);
     [[nodiscard]] virtual uint16_t GetLeftSpacing(const StringItem& /*sItem*/) { return 0; }
     [[nodiscard]] virtual uint16_t GetRightSpacing(const StringItem& /*sItem*/) { return 0; }
     [[nodiscard]] virtual uint16_t GetOverhang(const StringItem& /*sItem*/) { return 0; }

@@ -39,8 +39,8 @@ int64_t GetAlignmentShift(Align eAlignment, int64_t nSpareWidth) {
 
 CellBuilder::CellBuilder(AvCell& _sCell, ConverterBase& _sConverter, Align _eAlignment)
     : sCell(_sCell), sConverter(_sConverter), sLayoutText(_sConverter, *_sCell.GetViewport()),
-      sPen(MakePen(_sCell)), sIndents(_sCell.GetMargins().nScreenLeft), eAlignment(_eAlignment),
-      psInjectedLinks(_sConverter.GetInjectedLinks()) {
+      sPen(MakePen(_sCell)), sIndents(_sCell.GetMargins(), *_sCell.GetViewport()),
+      eAlignment(_eAlignment), psInjectedLinks(_sConverter.GetInjectedLinks()) {
     sCell.SetContentHeight(sPen.GetPosition().Y);
     sConverter.SetWidth(sPen.GetLineWidth());
 }
@@ -235,8 +235,10 @@ void CellBuilder::CloseLine() {
         sAt.X = SaturatingAdd(sAt.X, GetAlignmentShift(eAlignment, GetRemainingWidth()));
         sCell.AddLine(std::move(psLine), sAt);
     } else if (sMarker.psBullet) {
+        // An item whose first line holds no text has a line of its own for its marker.
+        nHeight = GetMarkerHeight();
         if (sPen.IsBesideFloats())
-            sPen.KeepLineClear(0, GetMarkerHeight());
+            sPen.KeepLineClear(GetMarkerReach(), nHeight);
         PlaceListMarker();
     }
     psLine = nullptr;
@@ -248,6 +250,13 @@ void CellBuilder::CloseLine() {
 
 uint32_t CellBuilder::GetMarkerHeight() const {
     return sMarker.psBullet ? sMarker.psBullet->GetHeight() : 0;
+}
+
+/// How far the marker reaches into the line, at least a pixel: it hangs to the left of the text,
+/// and only a wide number reaches past its start.
+uint32_t CellBuilder::GetMarkerReach() const {
+    const int64_t nReach = int64_t{sMarker.psBullet->GetWidth()} - sMarker.nOffset;
+    return Saturate<uint32_t>(std::max<int64_t>(nReach, 1));
 }
 
 void CellBuilder::PlaceListMarker() {

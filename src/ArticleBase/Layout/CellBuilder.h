@@ -2,11 +2,10 @@
 
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Layout/ConverterBase.h"
+#include "ArticleBase/Layout/Indents.h"
 #include "ArticleBase/Layout/LayoutText.h"
-#include "ArticleBase/Layout/ListState.h"
 #include "ArticleBase/Layout/Pen.h"
 #include "ArticleBase/Layout/PendingLabelList.h"
-#include "ArticleBase/Layout/ScreenIndents.h"
 #include "ArticleBase/Layout/TextLine.h"
 
 #include <cstdint>
@@ -54,6 +53,7 @@ private:
     void EndLine();
     void CloseLine();
     [[nodiscard]] uint32_t GetMarkerHeight() const;
+    [[nodiscard]] uint32_t GetMarkerReach() const;
     void PlaceListMarker();
     [[nodiscard]] bool IsLineEmpty() const { return !psLine || psLine->IsEmpty(); }
     [[nodiscard]] int64_t GetRemainingWidth() const;
@@ -65,8 +65,8 @@ private:
     void AddParagraphGap();
     void ApplyIndentBody(const IndentBodyFormat& sFormat);
     void EndHeading();
-    void MoveQuoteMargin(int32_t nDistance);
-    void SetScreenOutdent();
+    void ApplyQuote(bool bStart);
+    void UpdateIndents();
     void ApplyUnorderedList(const UnorderedListFormat& sFormat);
     void ApplyOrderedList(const OrderedListFormat& sFormat);
     void AddListMarker(const ListItemFormat& sFormat);
@@ -96,12 +96,11 @@ private:
     ArtPtr<ConverterBase> psOwnedConverter;
     LayoutText sLayoutText;
     Pen sPen;
-    ListState sList;
-    ScreenIndents sIndents;
+    Indents sIndents;
 
     ArtPtr<TextLine> psLine;
     /// The marker of the list item whose first line is being filled.
-    ListState::Marker sMarker;
+    Indents::Marker sMarker;
     Align eAlignment;
     bool bLastWasSpace = false;
     bool bHeadingBreak = true;

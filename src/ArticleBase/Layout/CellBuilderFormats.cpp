@@ -42,13 +42,11 @@ void CellBuilder::ApplyFormat(const FormatItem& sFormat) {
         EndHeading();
         break;
     case FormatKind::BLOCKQUOTE_START:
-        MoveQuoteMargin(sIndents.OpenQuote(*sCell.GetViewport()));
+        ApplyQuote(true);
         break;
-    case FormatKind::BLOCKQUOTE_END: {
-        const int32_t nIndent = sIndents.CloseQuote(*sCell.GetViewport());
-        MoveQuoteMargin(sPen.GetLeftMargin() >= nIndent ? -nIndent : 0);
+    case FormatKind::BLOCKQUOTE_END:
+        ApplyQuote(false);
         break;
-    }
     case FormatKind::POSITION_LABEL: {
         const auto& sLabel = static_cast<const PositionLabelFormat&>(sFormat);
         sPendingLabels.Add(sLabel.GetName(), sLabel.BindsToNextLine());
@@ -91,7 +89,7 @@ void CellBuilder::ApplyIndentBody(const IndentBodyFormat& sFormat) {
     if (!sFormat.IsStart()) {
         sPen.SetBodyIndent(std::nullopt);
     } else if (bInScreenPixels) {
-        SetScreenOutdent();
+        UpdateIndents();
     } else {
         const StyleSheet& sSheet = *sCell.GetViewport()->GetStyleSheet();
         const int nOption = sSheet.GetIntOptionValue("IndentBodyIndentWidthChars", 0);
@@ -108,27 +106,34 @@ void CellBuilder::EndHeading() {
     eAlignment = Align::LEFT;
 }
 
-void CellBuilder::MoveQuoteMargin(int32_t nDistance) {
-    sPen.MoveLeftMargin(nDistance);
-    SetScreenOutdent();
+void CellBuilder::ApplyQuote(bool bStart) {
+    if (bStart)
+        sIndents.OpenQuote();
+    else
+        sIndents.CloseQuote();
+    UpdateIndents();
     AddParagraphGap();
     eAlignment = Align::LEFT;
 }
 
-/// Its length on the surface depends on how far the quotes reach.
-void CellBuilder::SetScreenOutdent() {
-    if (const std::optional<uint32_t> nOutdent = sIndents.GetOutdent(*sCell.GetViewport()))
+/// Hands the pen what the indents now make of the margin, and of an outdent given in pixels of the
+/// screen, whose length on the surface depends on how far the indents reach.
+void CellBuilder::UpdateIndents() {
+    sPen.SetLeftMargin(sIndents.GetLeftMargin(), sIndents.GetListIndent());
+    if (const std::optional<uint32_t> nOutdent = sIndents.GetOutdent())
         sPen.SetBodyIndent(nOutdent);
 }
 
 void CellBuilder::ApplyUnorderedList(const UnorderedListFormat& sFormat) {
-    sPen.MoveListMargin(sList.Apply(sFormat, sLayoutText));
+    sIndents.Apply(sFormat, sLayoutText);
+    UpdateIndents();
     if (sFormat.IsEnd())
         EndLine();
 }
 
 void CellBuilder::ApplyOrderedList(const OrderedListFormat& sFormat) {
-    sPen.MoveListMargin(sList.Apply(sFormat, sLayoutText));
+    sIndents.Apply(sFormat, sLayoutText);
+    UpdateIndents();
     if (sFormat.IsEnd()) {
         EndLine();
         sPen.SetParagraphStart(true);
@@ -140,5 +145,5 @@ void CellBuilder::ApplyOrderedList(const OrderedListFormat& sFormat) {
 // beside it wherever that goes.
 void CellBuilder::AddListMarker(const ListItemFormat& sFormat) {
     NewLine();
-    sMarker = sList.MakeMarker(sFormat, sLayoutText);
+    sMarker = sIndents.MakeMarker(sFormat, sLayoutText);
 }

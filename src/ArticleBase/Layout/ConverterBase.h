@@ -8,6 +8,7 @@
 #include "ArticleBase/Layout/HiliteRange.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,18 @@ public:
     /// converter without one answers null.
     [[nodiscard]] virtual ArtPtr<Bullet> MakeTextBullet(std::string_view /*sText*/) { return {}; }
     [[nodiscard]] virtual ArtPtr<Bullet> MakeBullet(ArtGlobal::BulletType /*eType*/) { return {}; }
+
+    /// How a marker of the current look is drawn: in which font, and for a bullet with which
+    /// character. It serves a marker whose characters the layout keeps apart from the text; a
+    /// converter without a text buffer answers none.
+    struct MarkerLook {
+        DisplayInfo sInfo;
+        char cBullet = 0;
+    };
+    [[nodiscard]] virtual std::optional<MarkerLook> GetTextBulletLook() { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<MarkerLook> GetBulletLook(ArtGlobal::BulletType /*eType*/) {
+        return std::nullopt;
+    }
 
     /// The look of the blank line between paragraphs.
     [[nodiscard]] virtual DisplayInfo GetBlankDisplayInfo(Viewport* /*psViewport*/) {

@@ -17,17 +17,30 @@ ArtPtr<_Word> LayoutText::MakeBlankSpace() {
 ArtPtr<Bullet> LayoutText::MakeBullet(ArtGlobal::BulletType eType) {
     if (auto psBullet = sConverter.MakeBullet(eType))
         return psBullet;
-    AvStyle* psStyle = FindNormalStyle(sViewport);
-    if (!psStyle)
-        return MakeTextBullet("*");
-    const Glyph sGlyph = Glyph::FindBullet(eType, sViewport, *psStyle, {});
-    return ArtNew<Bullet>(Append({&sGlyph.cByte, 1}), DisplayInfo(sGlyph.nFontID, {}), &sViewport);
+    return MakeBulletApart(eType);
 }
 
 ArtPtr<Bullet> LayoutText::MakeTextBullet(std::string_view sText) {
     if (auto psBullet = sConverter.MakeTextBullet(sText))
         return psBullet;
-    return ArtNew<Bullet>(Append(sText), sConverter.GetBlankDisplayInfo(&sViewport), &sViewport);
+    return MakeTextBulletApart(sText);
+}
+
+ArtPtr<Bullet> LayoutText::MakeBulletApart(ArtGlobal::BulletType eType) {
+    if (const auto sLook = sConverter.GetBulletLook(eType))
+        return ArtNew<Bullet>(Append({&sLook->cBullet, 1}), sLook->sInfo, &sViewport);
+    AvStyle* psStyle = FindNormalStyle(sViewport);
+    if (!psStyle)
+        return MakeTextBulletApart("*");
+    const Glyph sGlyph = Glyph::FindBullet(eType, sViewport, *psStyle, {});
+    return ArtNew<Bullet>(Append({&sGlyph.cByte, 1}), DisplayInfo(sGlyph.nFontID, {}), &sViewport);
+}
+
+ArtPtr<Bullet> LayoutText::MakeTextBulletApart(std::string_view sText) {
+    const auto sLook = sConverter.GetTextBulletLook();
+    return ArtNew<Bullet>(Append(sText),
+                          sLook ? sLook->sInfo : sConverter.GetBlankDisplayInfo(&sViewport),
+                          &sViewport);
 }
 
 CharRange LayoutText::Append(std::string_view sText) {

@@ -14,7 +14,8 @@ class Viewport;
 ///
 /// Markers come from the converter if it can make them. A table cell's cannot, as its section's
 /// text has gone on since and stored highlights count every character of it; so those markers, like
-/// the blank, lie in a buffer of the layout's own.
+/// the blank and the markers that are made apart from the text, lie in a buffer of the layout's
+/// own.
 class LayoutText {
 public:
     LayoutText(ConverterBase& _sConverter, Viewport& _sViewport)
@@ -23,6 +24,9 @@ public:
     [[nodiscard]] ArtPtr<_Word> MakeBlankSpace();
     [[nodiscard]] ArtPtr<Bullet> MakeBullet(ArtGlobal::BulletType eType);
     [[nodiscard]] ArtPtr<Bullet> MakeTextBullet(std::string_view sText);
+    /// The same markers, in the converter's look, with characters that the text does not hold.
+    [[nodiscard]] ArtPtr<Bullet> MakeBulletApart(ArtGlobal::BulletType eType);
+    [[nodiscard]] ArtPtr<Bullet> MakeTextBulletApart(std::string_view sText);
 
 private:
     [[nodiscard]] CharRange Append(std::string_view sText);

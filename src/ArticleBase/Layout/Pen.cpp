@@ -8,16 +8,9 @@ Pen::Pen(Room _sTextArea, int32_t _nTop, uint32_t _nAverageCharWidth, uint32_t _
       nLineWidth(Saturate<uint32_t>(_sTextArea.GetWidth())), nAverageCharWidth(_nAverageCharWidth),
       nUsualLineHeight(std::max(_nUsualLineHeight, 1U)), nCheckedHeight(nUsualLineHeight) {}
 
-void Pen::MoveLeftMargin(int64_t nDistance) {
-    sTextArea.nLeft = std::max(0, SaturatingAdd(sTextArea.nLeft, nDistance));
-    nListIndent = std::min(nListIndent, sTextArea.nLeft);
-}
-
-void Pen::MoveListMargin(int64_t nDistance) {
-    const int32_t nBefore = sTextArea.nLeft;
-    MoveLeftMargin(nDistance);
-    nListIndent = std::clamp(SaturatingAdd(nListIndent, int64_t{sTextArea.nLeft} - nBefore), 0,
-                             sTextArea.nLeft);
+void Pen::SetLeftMargin(int32_t nLeft, int32_t nOfLists) {
+    sTextArea.nLeft = std::max(nLeft, 0);
+    nListIndent = std::clamp(nOfLists, 0, sTextArea.nLeft);
 }
 
 void Pen::FindLineBesideFloats(int32_t nY) {

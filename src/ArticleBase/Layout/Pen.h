@@ -21,12 +21,9 @@ public:
     [[nodiscard]] uint32_t GetLineWidth() const { return nLineWidth; }
     [[nodiscard]] uint32_t GetAverageCharWidth() const { return nAverageCharWidth; }
 
-    [[nodiscard]] int32_t GetLeftMargin() const { return sTextArea.nLeft; }
-    /// The margin stops at 0.
-    void MoveLeftMargin(int64_t nDistance);
-    /// The same for the margin of a list. Beside a left float, the lines keep what the lists have
-    /// added to the margin from the float's edge too, so that their markers stand clear of it.
-    void MoveListMargin(int64_t nDistance);
+    /// Beside a left float, the lines keep nOfLists of the margin from the float's edge too, so
+    /// that the markers of the lists stand clear of it.
+    void SetLeftMargin(int32_t nLeft, int32_t nOfLists);
 
     /// The indent of the lines that do not start a paragraph.
     void SetBodyIndent(std::optional<uint32_t> nIndent) { nBodyIndent = nIndent; }

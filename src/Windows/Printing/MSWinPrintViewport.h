@@ -2,6 +2,9 @@
 
 #include "Windows/Viewports/MSWinViewportBase.h"
 
+#include <map>
+#include <optional>
+
 /// The surface of an article on paper, and the document that the printer receives. Text is black;
 /// pictures, icons and the background are left out.
 class MSWinPrintViewport final : public MSWinViewportBase {
@@ -29,6 +32,8 @@ public:
     GetFontAscentDescent(const TextItem& sItem) override;
     /// Unlike on the screen, the overhang is part of the width.
     [[nodiscard]] ItemSize MeasureString(const StringItem& sItem) override;
+    /// Measured in the font that the screen makes for the same style, size and modifiers.
+    [[nodiscard]] uint32_t GetScreenWidth(const StringItem& sItem) override;
     void DrawString(const StringItem& sItem, const _POINT& sAt, bool bOpaque) override;
     void DrawLongString(const GroupedTextItem& sItem, const _POINT& sAt) override;
 
@@ -45,10 +50,24 @@ private:
                                                  uint16_t nCode) const override;
     [[nodiscard]] AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) override;
 
+    /// What a font of the printer was made for, so that the screen's can be made to match it.
+    struct FontOrigin {
+        const AvStyle* psStyle;
+        ModifierSet sModifiers;
+        uint16_t nCode;
+    };
+
     /// Has the style answer with the fonts and metrics of this printer's resolution.
     void ChoosePrinterIn(AvStyle& sStyle) const;
+    /// Null where the screen has no font for it.
+    [[nodiscard]] HFONT GetScreenFont(FontID nFontID);
 
     DeviceContextHolder& sPrinter;
+    std::map<FontID, FontOrigin> asFontOrigins;
+    /// A null font stands for the system font.
+    std::map<FontID, CFont> asScreenFonts;
+    /// Made when first needed. It goes first, and gives back its own font before the others go.
+    std::optional<DeviceContextHolder> sScreenDC;
     bool bDocumentOpen = false;
     // Printer pixels to a pixel of the screen.
     double fXRatio = 1;

@@ -94,10 +94,15 @@ protected:
 
     [[nodiscard]] const ViewportColors& GetColors() const { return sColors; }
 
+    /// The height to ask GDI for, for a device of that many pixels to the inch.
+    [[nodiscard]] int GetFontHeight(const AvStyle& sStyle, ModifierSet sModifiers,
+                                    uint16_t nResolution) const;
+    /// The first of the faces that the device has; null when it has none of them.
+    [[nodiscard]] static CFont CreateFirstInstalledFont(DeviceContextHolder& sDevice,
+                                                        const char* pszFaces, int nHeight,
+                                                        ModifierSet sModifiers);
+
 private:
-    [[nodiscard]] int GetFontHeight(const AvStyle& sStyle, ModifierSet sModifiers) const;
-    [[nodiscard]] CFont CreateFirstInstalledFont(const char* pszFaces, int nHeight,
-                                                 ModifierSet sModifiers);
     [[nodiscard]] CFont CreateFallbackFont() const;
 
     MSWinFontArray* psFonts = nullptr;

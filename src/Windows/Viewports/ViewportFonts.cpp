@@ -61,8 +61,9 @@ uint16_t GetReach(int32_t nSpacing) {
 } // namespace
 
 FontID MSWinViewportBase::CreateStyleFont(AvStyle& sStyle, ModifierSet sModifiers, uint16_t nCode) {
-    CFont sFont = CreateFirstInstalledFont(GetFaceNameForChar(sStyle, nCode),
-                                           GetFontHeight(sStyle, sModifiers), sModifiers);
+    CFont sFont = CreateFirstInstalledFont(
+        GetMeasuringDC(), GetFaceNameForChar(sStyle, nCode),
+        GetFontHeight(sStyle, sModifiers, GetVerticalResolution()), sModifiers);
     if (!sFont)
         sFont = CreateFallbackFont();
     FontArrayEntry& sEntry =
@@ -79,23 +80,25 @@ FontID MSWinViewportBase::CreateStyleFont(AvStyle& sStyle, ModifierSet sModifier
 }
 
 /// For GDI a positive height is that of the cell, a negative one that of the characters.
-int MSWinViewportBase::GetFontHeight(const AvStyle& sStyle, ModifierSet sModifiers) const {
+int MSWinViewportBase::GetFontHeight(const AvStyle& sStyle, ModifierSet sModifiers,
+                                     uint16_t nResolution) const {
     const int nSize = GetScaledPointSize(sStyle, sModifiers, GetScale());
     if (!ShouldScaleFontSizes())
         return nSize;
 
     sModifiers.Add(sStyle.GetModifiers());
     const int nPoints = sModifiers.Contains(ModifierSet::FIXED) ? -nSize : MulDiv(nSize, 13, 10);
-    return MulDiv(nPoints, GetVerticalResolution(), POINTS_PER_INCH);
+    return MulDiv(nPoints, nResolution, POINTS_PER_INCH);
 }
 
-CFont MSWinViewportBase::CreateFirstInstalledFont(const char* pszFaces, int nHeight,
+CFont MSWinViewportBase::CreateFirstInstalledFont(DeviceContextHolder& sDevice,
+                                                  const char* pszFaces, int nHeight,
                                                   ModifierSet sModifiers) {
     if (!pszFaces)
         return {};
     ZStringParser sFaces(pszFaces, "|");
     while (const std::string* psFace = sFaces.GetNext(nullptr)) {
-        if (CFont sFont = CreateFaceFont(GetMeasuringDC(), *psFace, nHeight, sModifiers))
+        if (CFont sFont = CreateFaceFont(sDevice, *psFace, nHeight, sModifiers))
             return sFont;
     }
     return {};

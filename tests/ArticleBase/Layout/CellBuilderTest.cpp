@@ -1,8 +1,7 @@
+#include "LayoutFaults.h"
+
 #include "ArticleBase/Display/StringItem.h"
 #include "ArticleBase/Layout/TextLine.h"
-#include "support/BmpWriter.h"
-#include "support/LaidOutMarkup.h"
-#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +135,7 @@ TEST(CellBuilder, HangsListMarkersInTheMargin) {
                            {"<OL START=1000><LI>a", {"0,0 1000.", "40,0 a"}},
                            {"<LI TXRTYPE=CIRCLE>a", {"0,0 o", "0,0 a"}},
                            {"</OL></UL>a", {"0,0 a"}},
-                           {"<OL><UL></UL><LI TXRTYPE=CIRCLE>a", {"24,0 o", "40,0 a"}},
+                           {"<UL><OL></OL><LI TXRTYPE=CIRCLE>a", {"8,0 o", "24,0 a"}},
                        });
 }
 
@@ -191,124 +190,6 @@ TEST(CellBuilder, FlowsTextAroundFloats) {
                        });
 }
 
-namespace {
-
-/// Words of different lengths, each of them once.
-std::string Words(int nFirst, int nCount) {
-    std::string sText;
-    for (int nIndex = nFirst; nIndex < nFirst + nCount; ++nIndex)
-        sText += std::string(1 + nIndex * 7 % 9, static_cast<char>('a' + nIndex % 26)) +
-                 std::to_string(nIndex) + ' ';
-    return sText;
-}
-
-std::vector<std::string> SplitWords(const std::string& sText) {
-    std::vector<std::string> asWords;
-    std::istringstream sStream(sText);
-    for (std::string sWord; sStream >> sWord;)
-        asWords.push_back(sWord);
-    return asWords;
-}
-
-/// A picture of its own size, which loads, so that a paint draws it.
-std::string Photo(int nWidth, int nHeight, const std::string& sAttributes = {}) {
-    static const TempDir sFolder;
-    static std::set<std::string> asWritten;
-    const std::string sName = 'p' + std::to_string(nWidth) + 'x' + std::to_string(nHeight) + ".bmp";
-    if (asWritten.insert(sName).second)
-        (void)sFolder.Write(sName, MakeBmp(nWidth, nHeight));
-    return "<IMG SRC=\"file://" + sFolder.GetPath(sName) + "\" WIDTH=" + std::to_string(nWidth) +
-           " HEIGHT=" + std::to_string(nHeight) + (sAttributes.empty() ? "" : ' ' + sAttributes) +
-           '>';
-}
-
-std::string Left(int nWidth, int nHeight) {
-    return Photo(nWidth, nHeight, "ALIGN=LEFT");
-}
-
-std::string Right(int nWidth, int nHeight) {
-    return Photo(nWidth, nHeight, "ALIGN=RIGHT");
-}
-
-std::string Describe(const RECTANGLE& sRect) {
-    return std::to_string(sRect.left) + ',' + std::to_string(sRect.top) + " to " +
-           std::to_string(sRect.right) + ',' + std::to_string(sRect.bottom);
-}
-
-/// What a reader would find wrong beside the floats: a picture over another one, a text, marker,
-/// rule or table over a float, a rule of no width, or words lost, doubled or out of order. Empty
-/// when nothing is. The page is laid out again.
-std::string FindFloatFault(LaidOutMarkup& sPage, const std::string& sMarkup, uint32_t nWidth) {
-    std::string sPlain = sMarkup;
-    for (size_t nTag; (nTag = sPlain.find('<')) != std::string::npos;)
-        sPlain.replace(nTag, sPlain.find('>', nTag) - nTag + 1, " ");
-
-    sPage.sCell.RemoveAll();
-    sPage.LayOut(sMarkup, nWidth);
-    std::vector<RECTANGLE> asFloats;
-    std::vector<RECTANGLE> asTables;
-    std::set<std::string> asMarkers;
-    for (size_t nIndex = 0; nIndex < sPage.sCell.GetNumberOfEntries(); ++nIndex) {
-        const ItemAndPosition sEntry = sPage.sCell.GetEntry(nIndex);
-        const DisplayableItem& sItem = sEntry.GetItem();
-        const RECTANGLE sPlace(sEntry.GetDisplayPoint(), sItem.GetSize());
-        if (sItem.GetType() == ItemType::IMAGE)
-            asFloats.push_back(sPlace);
-        else if (sItem.GetType() == ItemType::TABLE)
-            asTables.push_back(sPlace);
-        else if (const auto* psMarker = dynamic_cast<const Bullet*>(&sItem)) {
-            std::string sText;
-            psMarker->AppendText(sText);
-            asMarkers.insert(sText);
-        }
-    }
-    (void)sPage.Paint();
-    sPage.sViewport.RunIdleWork();
-    const ViewportRecord sRecord = sPage.Paint();
-
-    const auto MeetsAFloat = [&](const RECTANGLE& sRect) -> std::string {
-        for (const RECTANGLE& sFloat : asFloats) {
-            if (sRect.Intersects(sFloat))
-                return " at " + Describe(sRect) + " meets the float at " + Describe(sFloat);
-        }
-        return {};
-    };
-    for (size_t nIndex = 0; nIndex < sRecord.asPictures.size(); ++nIndex) {
-        for (size_t nOther = 0; nOther < nIndex; ++nOther) {
-            if (sRecord.asPictures[nIndex].Intersects(sRecord.asPictures[nOther]))
-                return "the picture at " + Describe(sRecord.asPictures[nIndex]) +
-                       " meets the one at " + Describe(sRecord.asPictures[nOther]);
-        }
-    }
-    for (const RECTANGLE& sTable : asTables) {
-        if (std::string sFault = MeetsAFloat(sTable); !sFault.empty())
-            return "a table" + sFault;
-    }
-    for (const RECTANGLE& sRule : sRecord.asRules) {
-        if (sRule.GetSize().cx == 0)
-            return "the rule at " + Describe(sRule) + " has no width";
-        if (std::string sFault = MeetsAFloat(sRule); !sFault.empty())
-            return "a rule" + sFault;
-    }
-    for (const ViewportRecord::Line& sLine : sRecord.asLines) {
-        const RECTANGLE sStroke(
-            std::min(sLine.sFrom.X, sLine.sTo.X), std::min(sLine.sFrom.Y, sLine.sTo.Y),
-            std::max(sLine.sFrom.X, sLine.sTo.X), std::max(sLine.sFrom.Y, sLine.sTo.Y));
-        if (std::string sFault = MeetsAFloat(sStroke); !sFault.empty())
-            return "a table's line" + sFault;
-    }
-    std::vector<std::string> asDrawn;
-    for (const ViewportRecord::Text& sText : sRecord.asTexts) {
-        if (std::string sFault = MeetsAFloat(RECTANGLE(sText.sAt, sText.sSize)); !sFault.empty())
-            return '"' + sText.sText + '"' + sFault;
-        if (!asMarkers.contains(sText.sText))
-            std::ranges::copy(SplitWords(sText.sText), std::back_inserter(asDrawn));
-    }
-    return asDrawn == SplitWords(sPlain) ? "" : "the words drawn differ from those of the text";
-}
-
-} // namespace
-
 // A width in ten, a different one for each markup, keeps this quick under the sanitizers.
 TEST(CellBuilder, NothingBesideAFloatMeetsIt) {
     const std::string sTable = "<TABLE BORDER=1><TR><TD>" + Words(0, 2) + "<TD>" + Words(2, 3) +
@@ -343,7 +224,7 @@ TEST(CellBuilder, NothingBesideAFloatMeetsIt) {
     for (const std::string& sMarkup : asMarkups) {
         nShift += 3;
         for (uint32_t nWidth = 100 + nShift % 10; nWidth <= 1000; nWidth += 10) {
-            if (const std::string sFault = FindFloatFault(sPage, sMarkup, nWidth);
+            if (const std::string sFault = FindLayoutFault(sPage, sMarkup, nWidth);
                 !sFault.empty()) {
                 ADD_FAILURE() << sFault << ", width " << nWidth << ": " << sMarkup;
                 break;
@@ -406,7 +287,7 @@ TEST(CellBuilder, ALineThatGrowsTallerBesideAFloatMovesClearOfIt) {
         Left(160, 20) + Right(80, 60) + "a " + Photo(8, 40) + ' ' + Words(0, 12);
     LaidOutMarkup sPage;
     for (uint32_t nWidth = 200; nWidth <= 260; ++nWidth)
-        EXPECT_EQ(FindFloatFault(sPage, sMarkup, nWidth), "") << "width " << nWidth;
+        EXPECT_EQ(FindLayoutFault(sPage, sMarkup, nWidth), "") << "width " << nWidth;
 }
 
 TEST(CellBuilder, CentresATableOnlyInCentredText) {

@@ -1,4 +1,4 @@
-#include "ArticleBase/Layout/ScreenIndents.h"
+#include "ArticleBase/Layout/Indents.h"
 
 #include "support/TestViewport.h"
 
@@ -25,38 +25,40 @@ private:
 } // namespace
 
 // Measured from the page's edge, through the margin on which they stand.
-TEST(ScreenIndents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToTheirMargin) {
+TEST(Indents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToTheirMargin) {
     for (const int nScreenMargin : {0, 7, 10}) {
         for (const double fDotsPerPixel : {1.0, 300.0 / 96, 600.0 / 96, 360.0 / 96, 203.0 / 96}) {
             SCOPED_TRACE(fDotsPerPixel);
             SCOPED_TRACE(nScreenMargin);
-            const Paper sPaper(fDotsPerPixel);
-            ScreenIndents sIndents(nScreenMargin);
+            Paper sPaper(fDotsPerPixel);
+            const int32_t nStart = sPaper.ScaleX(nScreenMargin);
+            Indents sIndents({.nLeft = nStart, .nScreenLeft = nScreenMargin}, sPaper);
             sIndents.SetOutdent(OUTDENT);
             constexpr int DEPTH = 40;
-            const int32_t nStart = sPaper.ScaleX(nScreenMargin);
-            int32_t nMargin = nStart;
             for (int nDepth = 1; nDepth <= DEPTH; ++nDepth) {
-                nMargin += sIndents.OpenQuote(sPaper);
+                sIndents.OpenQuote();
                 const double fQuotes = (nScreenMargin + nDepth * QUOTE_INDENT) * fDotsPerPixel;
-                EXPECT_NEAR(nMargin, fQuotes, 1) << nDepth;
-                EXPECT_NEAR(nMargin + *sIndents.GetOutdent(sPaper),
+                EXPECT_NEAR(sIndents.GetLeftMargin(), fQuotes, 1) << nDepth;
+                EXPECT_NEAR(sIndents.GetLeftMargin() + *sIndents.GetOutdent(),
                             fQuotes + OUTDENT * fDotsPerPixel, 1)
                     << nDepth;
             }
             for (int nDepth = DEPTH - 1; nDepth >= 0; --nDepth) {
-                nMargin -= sIndents.CloseQuote(sPaper);
-                EXPECT_NEAR(nMargin, (nScreenMargin + nDepth * QUOTE_INDENT) * fDotsPerPixel, 1)
+                sIndents.CloseQuote();
+                EXPECT_NEAR(sIndents.GetLeftMargin(),
+                            (nScreenMargin + nDepth * QUOTE_INDENT) * fDotsPerPixel, 1)
                     << nDepth;
             }
-            EXPECT_EQ(nMargin, nStart);
+            EXPECT_EQ(sIndents.GetLeftMargin(), nStart);
 
             // An end without its quote takes away one quote's indent, where the margin allows it.
-            EXPECT_EQ(sIndents.CloseQuote(sPaper), sPaper.ScaleX(QUOTE_INDENT));
-            EXPECT_NEAR(nMargin + *sIndents.GetOutdent(sPaper),
-                        (nScreenMargin + OUTDENT) * fDotsPerPixel, 1);
+            sIndents.CloseQuote();
+            const int nLeft =
+                nScreenMargin >= QUOTE_INDENT ? nScreenMargin - QUOTE_INDENT : nScreenMargin;
+            EXPECT_NEAR(sIndents.GetLeftMargin(), nLeft * fDotsPerPixel, 1);
+            EXPECT_EQ(sIndents.GetListIndent(), 0);
             sIndents.SetOutdent(std::nullopt);
-            EXPECT_EQ(sIndents.GetOutdent(sPaper), std::nullopt);
+            EXPECT_EQ(sIndents.GetOutdent(), std::nullopt);
         }
     }
 }

@@ -1,0 +1,149 @@
+#include "ArticleBase/Layout/Indents.h"
+
+#include "ArticleBase/Display/Viewport.h"
+#include "ArticleBase/Foundation/Saturate.h"
+#include "ArticleBase/Layout/LayoutText.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
+
+namespace {
+
+/// In pixels of the screen.
+constexpr int32_t QUOTE_INDENT = 20;
+
+// In widths of a bullet, and of the digit 1.
+constexpr int32_t UNORDERED_STEP = 3;
+constexpr int64_t BULLET_OFFSET = 2;
+constexpr int32_t ORDERED_STEP = 5;
+
+} // namespace
+
+Indents::Indents(const CellMargins& sMargins, Viewport& _sSurface)
+    : sSurface(_sSurface), nMargin(std::max(sMargins.nLeft, 0)),
+      nScreenMargin(std::max(sMargins.nScreenLeft, 0)) {}
+
+void Indents::OpenQuote() {
+    ++nOpenQuotes;
+    nScreenIndent = SaturatingAdd(nScreenIndent, QUOTE_INDENT);
+}
+
+void Indents::CloseQuote() {
+    if (nOpenQuotes > 0) {
+        --nOpenQuotes;
+        Unindent(QUOTE_INDENT);
+    } else if (int64_t{nScreenMargin} + nScreenIndent >= QUOTE_INDENT) {
+        Unindent(QUOTE_INDENT);
+    }
+}
+
+// Measuring a marker also appends it to the text. Stored highlights count those characters, so the
+// end of a list measures one too.
+
+void Indents::Apply(const UnorderedListFormat& sFormat, LayoutText& sText) {
+    const ArtGlobal::BulletType eType = sFormat.GetBulletType();
+    sInText.eBulletType = eType;
+    const int32_t nScreenStep = UNORDERED_STEP * GetScreenStepOf(*sText.MakeBullet(eType));
+    if (sFormat.IsEnd()) {
+        CloseList(nScreenStep);
+        return;
+    }
+    sInText.bOrdered = false;
+    OpenList({.sMarkers = {.bOrdered = false, .eBulletType = eType}, .nScreenStep = nScreenStep});
+}
+
+void Indents::Apply(const OrderedListFormat& sFormat, LayoutText& sText) {
+    const int32_t nScreenStep = ORDERED_STEP * GetScreenStepOf(*sText.MakeTextBullet("1"));
+    if (sFormat.IsEnd()) {
+        CloseList(nScreenStep);
+        return;
+    }
+    sInText.bOrdered = true;
+    sInText.nCounter = sFormat.GetStartNumber();
+    OpenList({.sMarkers = {.bOrdered = true, .nCounter = sFormat.GetStartNumber()},
+              .nScreenStep = nScreenStep});
+}
+
+Indents::Marker Indents::MakeMarker(const ListItemFormat& sFormat, LayoutText& sText) {
+    const ArtGlobal::BulletType eOwnType = sFormat.GetBulletType();
+    const MarkerText sKept = TakeMarkerText(sInText, eOwnType);
+    const auto Make = [&sText](const MarkerText& sMarker, bool bInText) {
+        if (sMarker.sNumber.empty())
+            return bInText ? sText.MakeBullet(sMarker.eBulletType)
+                           : sText.MakeBulletApart(sMarker.eBulletType);
+        return bInText ? sText.MakeTextBullet(sMarker.sNumber)
+                       : sText.MakeTextBulletApart(sMarker.sNumber);
+    };
+    ArtPtr<Bullet> psMarker = Make(sKept, true);
+
+    const Markers& sList = asOpenLists.empty() ? sInText : asOpenLists.back().sMarkers;
+    if (!asOpenLists.empty()) {
+        if (const MarkerText sShown = TakeMarkerText(asOpenLists.back().sMarkers, eOwnType);
+            sShown != sKept)
+            psMarker = Make(sShown, false);
+    }
+    const int64_t nOffset = sList.bOrdered ? psMarker->GetWidth() + sList.nStep / ORDERED_STEP
+                                           : BULLET_OFFSET * psMarker->GetWidth();
+    return {std::move(psMarker), std::min<int64_t>(nOffset, sList.nStep)};
+}
+
+std::optional<uint32_t> Indents::GetOutdent() const {
+    if (!nOutdent)
+        return std::nullopt;
+    const int64_t nFrom = int64_t{nScreenMargin} + nScreenIndent;
+    return Saturate<uint32_t>(int64_t{ScaleFromEdge(nFrom + *nOutdent)} - ScaleFromEdge(nFrom));
+}
+
+int32_t Indents::GetLeftMargin() const {
+    const int64_t nIndent = int64_t{ScaleFromEdge(int64_t{nScreenMargin} + nScreenIndent)} -
+                            ScaleFromEdge(nScreenMargin);
+    return Saturate<int32_t>(std::max<int64_t>(nMargin + nIndent, 0));
+}
+
+int32_t Indents::GetListIndent() const {
+    int64_t nLists = 0;
+    for (const List& sList : asOpenLists)
+        nLists += sList.nScreenStep;
+    const int64_t nReach = int64_t{nScreenMargin} + nScreenIndent;
+    const int64_t nIndent =
+        int64_t{ScaleFromEdge(nReach)} - ScaleFromEdge(nReach - std::min(nLists, nReach));
+    return Saturate<int32_t>(std::clamp<int64_t>(nIndent, 0, GetLeftMargin()));
+}
+
+void Indents::OpenList(List sList) {
+    const int32_t nBefore = GetLeftMargin();
+    nScreenIndent = SaturatingAdd(nScreenIndent, sList.nScreenStep);
+    sList.sMarkers.nStep = SaturatingSubtract(GetLeftMargin(), nBefore);
+    sInText.nStep = sList.sMarkers.nStep;
+    asOpenLists.push_back(sList);
+}
+
+void Indents::CloseList(int32_t nStrayScreenStep) {
+    if (asOpenLists.empty()) {
+        Unindent(nStrayScreenStep);
+        return;
+    }
+    Unindent(asOpenLists.back().nScreenStep);
+    asOpenLists.pop_back();
+}
+
+Indents::MarkerText Indents::TakeMarkerText(Markers& sMarkers, ArtGlobal::BulletType eOwnType) {
+    if (sMarkers.bOrdered)
+        return {.sNumber = std::to_string(sMarkers.nCounter++) + '.'};
+    return {.sNumber = {},
+            .eBulletType = eOwnType == ArtGlobal::LIST_DEFAULT ? sMarkers.eBulletType : eOwnType};
+}
+
+void Indents::Unindent(int64_t nScreenPixels) {
+    nScreenIndent = Saturate<int32_t>(
+        std::max(int64_t{nScreenIndent} - nScreenPixels, -int64_t{nScreenMargin}));
+}
+
+int32_t Indents::ScaleFromEdge(int64_t nScreenPixels) const {
+    return sSurface.ScaleX(Saturate<int32_t>(nScreenPixels));
+}
+
+int32_t Indents::GetScreenStepOf(const Bullet& sMarker) const {
+    return Saturate<int32_t>(sSurface.GetScreenWidth(sMarker));
+}

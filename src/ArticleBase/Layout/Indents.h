@@ -1,0 +1,102 @@
+#pragma once
+
+#include "ArticleBase/Display/FormatItems.h"
+#include "ArticleBase/Display/StringItem.h"
+#include "ArticleBase/Foundation/ArtAlloc.h"
+#include "ArticleBase/Layout/CellMargins.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class LayoutText;
+class Viewport;
+
+/// How far the lines of a cell stand in from its left edge: the cell's margin, and what the open
+/// quotes and lists add to it. Each open list also keeps the kind of its markers and their count,
+/// so that when a list ends the one around it goes on as it was.
+///
+/// Indents are lengths of the screen: a quote's is fixed, and a list's is measured by its marker as
+/// the screen shows it. A surface of another resolution scales their total once at each depth,
+/// instead of each step on its own, so that its rounding stays below a pixel of its own however
+/// deep they nest.
+class Indents {
+public:
+    struct Marker {
+        ArtPtr<Bullet> psBullet;
+        int64_t nOffset; ///< How far left of the item's text it hangs.
+    };
+
+    Indents(const CellMargins& sMargins, Viewport& _sSurface);
+
+    void OpenQuote();
+    /// An end without its quote takes one quote's indent away, where the indents reach that far.
+    void CloseQuote();
+
+    /// The end of a list gives back what its start added. An end without its list takes away the
+    /// step that its own marker measures, as far as the indents reach.
+    void Apply(const UnorderedListFormat& sFormat, LayoutText& sText);
+    void Apply(const OrderedListFormat& sFormat, LayoutText& sText);
+    /// The marker of an item of the innermost list. Outside any list, an item has the marker that
+    /// the text holds for it.
+    [[nodiscard]] Marker MakeMarker(const ListItemFormat& sFormat, LayoutText& sText);
+
+    void SetOutdent(std::optional<uint32_t> nScreenPixels) { nOutdent = nScreenPixels; }
+    /// The outdent beside the indents, in pixels of the surface; none unless the markup gave its
+    /// length.
+    [[nodiscard]] std::optional<uint32_t> GetOutdent() const;
+
+    /// Where the lines start, in pixels of the surface.
+    [[nodiscard]] int32_t GetLeftMargin() const;
+    /// How much of the left margin the open lists add, in pixels of the surface. Beside a left
+    /// float the lines keep that much from its edge, so that the markers stand clear of it.
+    [[nodiscard]] int32_t GetListIndent() const;
+
+private:
+    /// What a list's items are marked with, and how far the markers may hang.
+    struct Markers {
+        bool bOrdered = false;
+        int64_t nCounter = 0;
+        ArtGlobal::BulletType eBulletType = ArtGlobal::LIST_DISC;
+        /// The list's step in pixels of the surface, where it was opened.
+        int32_t nStep = 0;
+    };
+    struct List {
+        Markers sMarkers;
+        int32_t nScreenStep = 0;
+    };
+    /// A number, or else a bullet.
+    struct MarkerText {
+        std::string sNumber;
+        ArtGlobal::BulletType eBulletType = ArtGlobal::LIST_DISC;
+
+        bool operator==(const MarkerText&) const = default;
+    };
+
+    [[nodiscard]] static MarkerText TakeMarkerText(Markers& sMarkers,
+                                                   ArtGlobal::BulletType eOwnType);
+
+    void OpenList(List sList);
+    void CloseList(int32_t nStrayScreenStep);
+    /// Takes the indents back by that much, but not past the cell's edge.
+    void Unindent(int64_t nScreenPixels);
+    /// A length of the screen from the cell's edge, in pixels of the surface.
+    [[nodiscard]] int32_t ScaleFromEdge(int64_t nScreenPixels) const;
+    [[nodiscard]] int32_t GetScreenStepOf(const Bullet& sMarker) const;
+
+    Viewport& sSurface;
+    /// The cell's margin, in pixels of the surface and of the screen.
+    int32_t nMargin;
+    int32_t nScreenMargin;
+    /// How far the quotes and lists reach together, in pixels of the screen. An end without its
+    /// start may make it less than their sum.
+    int32_t nScreenIndent = 0;
+    int32_t nOpenQuotes = 0;
+    std::vector<List> asOpenLists;
+    /// The markers that the text holds: of one kind for all open lists, that of the list that was
+    /// opened last, which an inner list's end does not restore. Stored highlights count those
+    /// characters, so an item after a nested list keeps them, though it shows its own list's.
+    Markers sInText;
+    std::optional<uint32_t> nOutdent;
+};

@@ -136,12 +136,25 @@ int32_t TestViewport::GetFontAverageCharWidth(FontID nFontID) {
     return TestFont::Of(nFontID).GetCharWidth();
 }
 
+// Kept in the style as the screen keeps them, and measured anew on paper, where the fonts are.
 int32_t TestViewport::GetStyleAverageCharWidth(AvStyle& sStyle) {
-    return GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
+    const auto Measure = [&] { return GetFontAverageCharWidth(GetFont(sStyle, {}, 'e')); };
+    if (bPrinting)
+        return Measure();
+    int32_t& nWidth = sStyle.GetScreenMetrics(GetScale()).nAverageCharWidth;
+    if (nWidth == 0)
+        nWidth = Measure();
+    return nWidth;
 }
 
 int32_t TestViewport::GetStyleLineHeight(AvStyle& sStyle) {
-    return TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight();
+    const auto Measure = [&] { return TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight(); };
+    if (bPrinting)
+        return Measure();
+    int32_t& nHeight = sStyle.GetScreenMetrics(GetScale()).nLineHeight;
+    if (nHeight == 0)
+        nHeight = Measure();
+    return nHeight;
 }
 
 ItemSize TestViewport::MeasureString(const StringItem& sItem) {

@@ -4,6 +4,8 @@
 #include "HostLibs/Settings/ZStringParser.h"
 #include "Platform/Text.h"
 
+#include <algorithm>
+
 bool AvStyle::Read(TextFile& sFile, const StyleSheet& sSheet) {
     StyleOption sLine;
     if (!sLine.Read(sFile))
@@ -25,6 +27,16 @@ void AvStyle::ParseAttribute(const std::string& sWord, const StyleSheet& sSheet)
     }
     if (!psTypeFace)
         psTypeFace = sSheet.GetTypeFaceFromName(sWord.c_str());
+}
+
+AvStyle::Metrics& AvStyle::FindMetrics(std::vector<MeasuredAt>& asMeasured, float fScale,
+                                       ItemSize sResolution) {
+    const auto psFound = std::ranges::find_if(asMeasured, [&](const MeasuredAt& sMeasured) {
+        return sMeasured.sPlace == MeasuredAt::Place{fScale, sResolution};
+    });
+    if (psFound != asMeasured.end())
+        return psFound->sMetrics;
+    return asMeasured.emplace_back(MeasuredAt{{fScale, sResolution}, {}}).sMetrics;
 }
 
 const TypeFace& AvStyle::GetTypeFace() const {

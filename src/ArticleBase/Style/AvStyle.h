@@ -6,7 +6,7 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 class StyleSheet;
 class TextFile;
@@ -48,19 +48,37 @@ public:
     }
 
     /// From now on the print fonts and metrics are those of a printer with that many pixels to the
-    /// inch. The fonts of other printers are kept.
-    void SetPrintResolution(ItemSize sResolution) {
-        if (std::exchange(sPrintResolution, sResolution) != sResolution)
-            sPrintMetrics = {};
-    }
+    /// inch. Those of other printers are kept.
+    void SetPrintResolution(ItemSize sResolution) { sPrintResolution = sResolution; }
 
-    [[nodiscard]] Metrics& GetScreenMetrics() { return sScreenMetrics; }
-    [[nodiscard]] Metrics& GetPrintMetrics() { return sPrintMetrics; }
+    // What was measured in the fonts of one scale, as the fonts are kept: a size measured at one
+    // scale is no size at another.
+    [[nodiscard]] Metrics& GetScreenMetrics(float fScale) {
+        return FindMetrics(asScreenMetrics, fScale, {});
+    }
+    [[nodiscard]] Metrics& GetPrintMetrics(float fScale) {
+        return FindMetrics(asPrintMetrics, fScale, sPrintResolution);
+    }
 
     /// The first code of the range for which one of the style's screen fonts was made.
     [[nodiscard]] std::optional<uint16_t> GetCharRangeBase(FontID nFontID) const;
 
 private:
+    struct MeasuredAt {
+        /// The scale is compared exactly, as the fonts' are.
+        struct Place {
+            float fScale;
+            ItemSize sResolution;
+
+            friend bool operator==(const Place&, const Place&) = default;
+        };
+
+        Place sPlace;
+        Metrics sMetrics;
+    };
+
+    static Metrics& FindMetrics(std::vector<MeasuredAt>& asMeasured, float fScale,
+                                ItemSize sResolution);
     void ParseAttribute(const std::string& sWord, const StyleSheet& sSheet);
 
     [[nodiscard]] FontCache::Key MakeKey(ModifierSet sFor, uint16_t nCode, float fScale,
@@ -74,7 +92,7 @@ private:
     ModifierSet sModifiers;
     FontCache sScreenFonts;
     FontCache sPrintFonts;
-    Metrics sScreenMetrics;
-    Metrics sPrintMetrics;
+    std::vector<MeasuredAt> asScreenMetrics;
+    std::vector<MeasuredAt> asPrintMetrics;
     ItemSize sPrintResolution;
 };

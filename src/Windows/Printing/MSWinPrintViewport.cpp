@@ -75,7 +75,7 @@ const char* MSWinPrintViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16
 
 AvStyle::Metrics& MSWinPrintViewport::GetStyleMetrics(AvStyle& sStyle) {
     ChoosePrinterIn(sStyle);
-    return sStyle.GetPrintMetrics();
+    return sStyle.GetPrintMetrics(GetScale());
 }
 
 std::optional<VerticalMetrics> MSWinPrintViewport::GetFontAscentDescent(const TextItem& sItem) {

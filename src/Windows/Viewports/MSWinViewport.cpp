@@ -113,7 +113,7 @@ const char* MSWinViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16_t nC
 }
 
 AvStyle::Metrics& MSWinViewport::GetStyleMetrics(AvStyle& sStyle) {
-    return sStyle.GetScreenMetrics();
+    return sStyle.GetScreenMetrics(GetScale());
 }
 
 void MSWinViewport::EraseBackground(const RECTANGLE* psRect) {

@@ -77,7 +77,7 @@ protected:
     /// The faces to try, separated by '|'; null when the style has none for that code.
     [[nodiscard]] virtual const char* GetFaceNameForChar(const AvStyle& sStyle,
                                                          uint16_t nCode) const = 0;
-    /// Where the style keeps what was measured on this device.
+    /// Where the style keeps what was measured on this device, at the current scale.
     [[nodiscard]] virtual AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) = 0;
 
     void ReadDeviceResolution();

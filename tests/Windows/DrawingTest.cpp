@@ -389,6 +389,18 @@ TEST(Pictures, OneThatIsMissingIsFramedOverItsWholeSize) {
     EXPECT_EQ(sPixels.Count(RGB(0, 0, 0)), 2U * 40U + 2U * 28U);
 }
 
+TEST(Pictures, OneThatIsMissingWithoutItsSizeIsNeitherDrawnNorGivenRoom) {
+    TestHost sHost;
+    sHost.Open("one two");
+    const Pixels sPlain = sHost.GetPixels();
+    const std::string sMissing = "\"file://" + sHost.sProfile.GetPath("none.bmp") + "\"";
+    int32_t lUId = 1;
+    for (const std::string sSize : {"", " WIDTH=40", " HEIGHT=30"}) {
+        sHost.Open("one <IMG SRC=" + sMissing + sSize + ">two", ++lUId);
+        EXPECT_TRUE(sHost.GetPixels() == sPlain) << sSize;
+    }
+}
+
 TEST(Pictures, OneThatCannotBeReadTakesNoRoom) {
     TestHost sHost;
     sHost.Open("one two");

@@ -88,6 +88,26 @@ TEST_F(Opening, CaptionsHaveTheirOwnStyleAndMarginsAndNarrowViewsNone) {
     }
 }
 
+// So a host that moves it, to keep the reader's files elsewhere, gives the databases whole paths.
+TEST_F(Opening, ADatabasesRelativePathIsTakenFromTheInstallFolder) {
+    const std::string sOpen = sDatabase.AddArticle(UID, "found");
+    const std::string sDataPath =
+        std::filesystem::relative(sDatabase.GetFolder().GetPath(), sProfile.GetPath()).string();
+    ZProf().Set((std::string("Database:") + TestDatabase::NAME).c_str(), "DataPath",
+                sDataPath.c_str());
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "found");
+
+    // Not a sibling of the program folder, where the relative path would lead to the same place.
+    const TempDir sReadersFolder;
+    const std::string sInstallDir = sReadersFolder.GetPath("reader");
+    std::filesystem::create_directory(sInstallDir);
+    SetHostPaths({.sProgramDir = sProfile.GetPath(), .sInstallDir = sInstallDir});
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "");
+    ZProf().Set((std::string("Database:") + TestDatabase::NAME).c_str(), "DataPath",
+                sDatabase.GetFolder().GetPath().c_str());
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "found");
+}
+
 TEST_F(Opening, WithoutAStyleSheetTheViewIsBlank) {
     std::filesystem::remove(sProfile.GetPath("brimlows.sty"));
     const Article psArticle = Show(MakeSections(2, 9), "anchor=s1");

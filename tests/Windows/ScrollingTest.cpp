@@ -201,6 +201,19 @@ TEST(Resizing, AWindowMadeEmptyAndRestoredReturnsToTheNearestLabel) {
     EXPECT_EQ(sHost.GetScrollInfo().nPos, 9 * nLine);
 }
 
+TEST(Resizing, AFontSizeGivenWithoutAnArticleIsNotKept) {
+    TestHost sHost;
+    sHost->SetFontSize(ZArticleFont::LARGE);
+    EXPECT_EQ(sHost->GetFontSize(), ZArticleFont::REGULAR);
+    sHost.Open(MakeLink("go", "HHHHHH"));
+    const int nWidth = sHost.GetPixels().Find(TestHost::LINK).Width();
+    EXPECT_EQ(sHost->GetFontSize(), ZArticleFont::REGULAR);
+
+    sHost->SetFontSize(ZArticleFont::LARGE);
+    sHost.WaitUntilLoaded();
+    EXPECT_GT(sHost.GetPixels().Find(TestHost::LINK).Width(), nWidth);
+}
+
 TEST(Resizing, TheFontSizeScalesTheText) {
     TestHost sHost;
     sHost.Open(MakeLink("go", "HHHHHH"));

@@ -138,22 +138,22 @@ int32_t TestViewport::GetFontAverageCharWidth(FontID nFontID) {
 
 // Kept in the style as the screen keeps them, and measured anew on paper, where the fonts are.
 int32_t TestViewport::GetStyleAverageCharWidth(AvStyle& sStyle) {
-    const auto Measure = [&] { return GetFontAverageCharWidth(GetFont(sStyle, {}, 'e')); };
-    if (bPrinting)
-        return Measure();
-    int32_t& nWidth = sStyle.GetScreenMetrics(GetScale()).nAverageCharWidth;
-    if (nWidth == 0)
-        nWidth = Measure();
+    AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
+    if (psKept && psKept->nAverageCharWidth != 0)
+        return psKept->nAverageCharWidth;
+    const int32_t nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
+    if (psKept)
+        psKept->nAverageCharWidth = nWidth;
     return nWidth;
 }
 
 int32_t TestViewport::GetStyleLineHeight(AvStyle& sStyle) {
-    const auto Measure = [&] { return TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight(); };
-    if (bPrinting)
-        return Measure();
-    int32_t& nHeight = sStyle.GetScreenMetrics(GetScale()).nLineHeight;
-    if (nHeight == 0)
-        nHeight = Measure();
+    AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
+    if (psKept && psKept->nLineHeight != 0)
+        return psKept->nLineHeight;
+    const int32_t nHeight = TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight();
+    if (psKept)
+        psKept->nLineHeight = nHeight;
     return nHeight;
 }
 

@@ -29,14 +29,15 @@ void AvStyle::ParseAttribute(const std::string& sWord, const StyleSheet& sSheet)
         psTypeFace = sSheet.GetTypeFaceFromName(sWord.c_str());
 }
 
-AvStyle::Metrics& AvStyle::FindMetrics(std::vector<MeasuredAt>& asMeasured, float fScale,
-                                       ItemSize sResolution) {
-    const auto psFound = std::ranges::find_if(asMeasured, [&](const MeasuredAt& sMeasured) {
-        return sMeasured.sPlace == MeasuredAt::Place{fScale, sResolution};
-    });
-    if (psFound != asMeasured.end())
-        return psFound->sMetrics;
-    return asMeasured.emplace_back(MeasuredAt{{fScale, sResolution}, {}}).sMetrics;
+AvStyle::Metrics* AvStyle::MetricsList::Find(const Place& sPlace) {
+    const auto psKept = asEntries.begin() + static_cast<std::ptrdiff_t>(nCount);
+    const auto psFound = std::ranges::find(asEntries.begin(), psKept, sPlace, &Entry::sPlace);
+    if (psFound != psKept)
+        return &psFound->sMetrics;
+    if (nCount == asEntries.size())
+        return nullptr;
+    asEntries[nCount] = {sPlace, {}};
+    return &asEntries[nCount++].sMetrics;
 }
 
 const TypeFace& AvStyle::GetTypeFace() const {

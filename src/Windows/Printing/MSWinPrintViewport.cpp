@@ -73,7 +73,7 @@ const char* MSWinPrintViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16
     return sStyle.GetTypeFace().PrintFaceNameForChar(nCode);
 }
 
-AvStyle::Metrics& MSWinPrintViewport::GetStyleMetrics(AvStyle& sStyle) {
+AvStyle::Metrics* MSWinPrintViewport::GetStyleMetrics(AvStyle& sStyle) {
     ChoosePrinterIn(sStyle);
     return sStyle.GetPrintMetrics(GetScale());
 }

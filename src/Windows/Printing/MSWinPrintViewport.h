@@ -43,7 +43,7 @@ private:
     [[nodiscard]] DeviceContextHolder& GetMeasuringDC() override { return sPrinter; }
     [[nodiscard]] const char* GetFaceNameForChar(const AvStyle& sStyle,
                                                  uint16_t nCode) const override;
-    [[nodiscard]] AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) override;
+    [[nodiscard]] AvStyle::Metrics* GetStyleMetrics(AvStyle& sStyle) override;
 
     /// Has the style answer with the fonts and metrics of this printer's resolution.
     void ChoosePrinterIn(AvStyle& sStyle) const;

@@ -112,7 +112,7 @@ const char* MSWinViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16_t nC
     return sStyle.GetTypeFace().FaceNameForChar(nCode);
 }
 
-AvStyle::Metrics& MSWinViewport::GetStyleMetrics(AvStyle& sStyle) {
+AvStyle::Metrics* MSWinViewport::GetStyleMetrics(AvStyle& sStyle) {
     return sStyle.GetScreenMetrics(GetScale());
 }
 

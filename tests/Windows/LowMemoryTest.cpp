@@ -173,8 +173,12 @@ TEST_P(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
     const Allocator& sAllocator = GetParam();
     TestHost sHost;
     sHost->SetDatabase(DATABASE);
-    // A first visit without failures fills the caches, and counts the requests of each step.
+    // A first visit without failures fills the caches, and counts the requests of each step. One
+    // whose opening fails goes on with the article that was shown before, at another size, whose
+    // fonts then join the caches too.
     const std::vector<size_t> anRequests = Visit(sHost, sAllocator);
+    ExpectAWorkingWindow(sHost);
+    Visit(sHost, sAllocator, 0, 1);
     ExpectAWorkingWindow(sHost);
     const size_t nInUse = GetArtAllocator().GetBytesInUse();
 

@@ -367,8 +367,14 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
 
 TEST_F(LowMemory, AChangeOfFontSizeThatFailsLeavesTheArticleTheSettingAndTheViewAgreeing) {
     const Article psArticle = Open(sCommand);
-    for (const auto& [eFrom, eTo] : {std::pair(ZArticleFont::REGULAR, ZArticleFont::LARGE),
-                                     std::pair(ZArticleFont::LARGE, ZArticleFont::REGULAR)}) {
+    const struct {
+        ZArticleFont::FontSizes eFrom;
+        ZArticleFont::FontSizes eTo;
+    } asChanges[] = {{ZArticleFont::REGULAR, ZArticleFont::LARGE},
+                     {ZArticleFont::LARGE, ZArticleFont::REGULAR}};
+    for (const auto& sChange : asChanges) {
+        const ZArticleFont::FontSizes eFrom = sChange.eFrom;
+        const ZArticleFont::FontSizes eTo = sChange.eTo;
         FailEachAllocationOf(
             [&] {
                 psArticle->SetFontSize(eFrom);

@@ -105,9 +105,10 @@ TEST_F(UserHilites, WithoutAWritableProgramFolderTheChosenColourAndSizeLastForTh
 // They are stored by the article's id, and a file's article has one only from its command. Without
 // one they last only as long as the layout.
 TEST_F(UserHilites, OfAFileWithoutAnIdAreShownButNotKept) {
-    const std::string sFile = sProfile.Write("loose.htm", "one two three");
+    const std::string sOpenFile =
+        "article file=\"" + sProfile.Write("loose.htm", "one two three") + '"';
     for (const std::string sId : {"", " uid=12"}) {
-        const std::string sOpen = "article file=\"" + sFile + "\"" + sId;
+        const std::string sOpen = sOpenFile + sId;
         {
             const Article psArticle = Open(sOpen);
             Mark(*psArticle, "two", "two");

@@ -10,6 +10,21 @@
 namespace Platform {
 namespace {
 
+/// Closes the handle also when memory runs out while the file is read: a handle that stayed open
+/// would count towards the runtime's limit, until no file could be opened at all.
+class OpenedHandle {
+public:
+    explicit OpenedHandle(int _nHandle) : nHandle(_nHandle) {}
+    OpenedHandle(const OpenedHandle&) = delete;
+    OpenedHandle& operator=(const OpenedHandle&) = delete;
+    ~OpenedHandle() { CloseFileHandle(nHandle); }
+
+    [[nodiscard]] int Get() const { return nHandle; }
+
+private:
+    int nHandle;
+};
+
 std::optional<std::string> ReadToEnd(int nHandle) {
     constexpr int CHUNK_SIZE = 16384;
     std::array<char, CHUNK_SIZE> acChunk;
@@ -35,10 +50,8 @@ bool WriteToDisk(const std::string& sPath, std::string_view sBytes) {
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& sPath) {
-    const int nHandle = OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ);
-    std::optional<std::string> sBytes = ReadToEnd(nHandle);
-    CloseFileHandle(nHandle);
-    return sBytes;
+    const OpenedHandle sHandle(OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ));
+    return ReadToEnd(sHandle.Get());
 }
 
 bool ReplaceWholeFile(const std::string& sPath, std::string_view sBytes) {

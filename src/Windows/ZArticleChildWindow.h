@@ -79,7 +79,8 @@ public:
     virtual void ShowRelatedItems(bool bQuiet);
     virtual void ShowTableOfContents(bool bQuiet);
 
-    /// The size is remembered for all later articles.
+    /// The size is remembered for all later articles. Without an article this does nothing, and
+    /// the next article opens at the size that was stored before.
     virtual void SetFontSize(ZArticleFont::FontSizes eSize);
     /// Regular without an article.
     virtual ZArticleFont::FontSizes GetFontSize();

@@ -1,13 +1,16 @@
-// A host written from the README and the host's guide alone. It shows an article from a subfolder,
-// with a picture beside it, as a file and as an article of a database, follows an anchor in it and
-// a link out of it, and checks at each step what a reader would see. It writes what it found to
+// A host written from the README and the host's guide alone, whose dispatch is the guide's as it
+// stands. It shows an article from a subfolder, with a picture beside it, as a file and as an
+// article of a database, follows an anchor in it, a link to a web address and a link out of it,
+// and checks at each step what a reader would see. It writes what it found to
 // PlainHost.log beside itself, and ends with 1 when anything was wrong.
 //
 // This file includes <windows.h> before the library's headers; HeadersFirst.cpp does the opposite.
 
 #include <windows.h>
 
+#include "HostLibs/Files/ZCmdLine.h"
 #include "HostLibs/Frame/ZAppFrameAPI.h"
+#include "HostLibs/Media/ZMediaLocation.h"
 #include "Windows/ArticleMessages.h"
 #include "Windows/ZArticleChildWindow.h"
 #include "Windows/ZFrameChildWindow.h"
@@ -25,7 +28,9 @@ bool CheckHeadersFirst(std::string& sFailure);
 namespace {
 
 constexpr COLORREF PICTURE = RGB(20, 120, 90);
-constexpr COLORREF PAPER = RGB(255, 253, 247); // The installed style sheet's background.
+// The installed style sheet's background and its colours of links.
+constexpr COLORREF PAPER = RGB(255, 253, 247);
+constexpr COLORREF LINKS[] = {RGB(0, 92, 170), RGB(160, 72, 20)};
 const char* const HOST_NAME = "Plain host";
 
 std::FILE* psLog = nullptr;
@@ -73,7 +78,8 @@ void WriteArticles(const std::string& sProgramFolder, const std::string& sFolder
     std::ofstream(sFolder + "\\media.txt") << "uid=1 md=ART file=tides.htm title=\"Sea tides\"\n";
     WritePicture(sFolder + "\\sea.bmp", 40, PICTURE);
 
-    std::string sTides = "<HTML><TITLE>Tides</TITLE><H1>Tides</H1>"
+    std::string sTides = "<HTML><TITLE>Tides</TITLE><P><A HREF=\"http://tides.invalid/\">Tides "
+                         "on the web</A><H1>Tides</H1>"
                          "<IMG SRC=\"sea.bmp\" ALIGN=LEFT><P>The sea rises and falls twice a day. "
                          "<A TXRREF=\"article file=moon.htm\">The Moon</A> pulls it.";
     for (int nParagraph = 0; nParagraph < 60; ++nParagraph)
@@ -83,18 +89,35 @@ void WriteArticles(const std::string& sProgramFolder, const std::string& sFolder
     std::ofstream(sFolder + "\\moon.htm") << "<HTML><P>The Moon goes round.</HTML>";
 }
 
+/// A link to a web address comes as "article url=...", which names nothing that the window can
+/// open: passed on, it would replace the article with an empty page. Only a command with a file,
+/// or one that a database locates, opens an article.
+bool NamesAnArticle(const char* pszCommand) {
+    const ZCmdLine sCommand(pszCommand);
+    std::string sWord;
+    std::string sValue;
+    return sCommand.FindFirst(sWord, sValue) && sWord == "article" &&
+           (sCommand.Find("file") || locateMedia(sCommand));
+}
+
 struct Frame : ZAppFrameAPI {
     HWND hWindow = nullptr;
     std::vector<CWnd*> apsChildren;
     std::unique_ptr<ZArticleChildWindow> psArticle;
+    std::vector<std::string> asOwnCommands;
 
     const char* getCopyright() override { return "(c) Plain host"; }
 
     HWND dispatch(const char* pszCommand, bool) override {
-        if (std::string_view(pszCommand).starts_with("article "))
+        if (NamesAnArticle(pszCommand))
             Open(pszCommand);
+        else
+            RunOwnCommand(pszCommand);
         return nullptr;
     }
+
+    /// The rest are the host's to carry out, or to drop.
+    void RunOwnCommand(const char* pszCommand) { asOwnCommands.emplace_back(pszCommand); }
 
     HWND subDispatch(HWND, const char* pszCommand, bool bFlag) override {
         return dispatch(pszCommand, bFlag);
@@ -140,10 +163,10 @@ LRESULT CALLBACK FrameProc(HWND hWindow, UINT nMessage, WPARAM nWParam, LPARAM n
     }
 }
 
-/// The message loop of the guide, until the condition holds or ten seconds have gone.
+/// The message loop of the guide, until the condition holds or the time has gone.
 template <class Condition>
-bool RunUntil(Condition sCondition) {
-    const ULONGLONG nEnd = GetTickCount64() + 10'000;
+bool RunUntil(Condition sCondition, ULONGLONG nPatience = 10'000) {
+    const ULONGLONG nEnd = GetTickCount64() + nPatience;
     MSG sMessage{};
     while (!sCondition() && GetTickCount64() < nEnd) {
         if (PeekMessage(&sMessage, nullptr, 0, 0, PM_REMOVE)) {
@@ -156,18 +179,68 @@ bool RunUntil(Condition sCondition) {
     return sCondition();
 }
 
-/// Whether the article window shows a pixel of the colour.
-bool Shows(COLORREF nColor) {
+/// What the article window shows, row by row from the top.
+std::vector<COLORREF> GetPixels() {
     const HWND hArticle = sFrame.psArticle->GetArticleWindowHandle();
     RECT sClient{};
     GetClientRect(hArticle, &sClient);
-    const HDC hDC = GetDC(hArticle);
-    bool bFound = false;
-    for (int nY = 0; nY < sClient.bottom && !bFound; nY += 2)
-        for (int nX = 0; nX < sClient.right && !bFound; nX += 2)
-            bFound = GetPixel(hDC, nX, nY) == nColor;
-    ReleaseDC(hArticle, hDC);
-    return bFound;
+    const int nWidth = sClient.right;
+    const int nHeight = sClient.bottom;
+    std::vector<COLORREF> anPixels(static_cast<size_t>(nWidth) * nHeight);
+    if (anPixels.empty())
+        return anPixels;
+
+    const HDC hWindowDC = GetDC(hArticle);
+    const HDC hMemoryDC = CreateCompatibleDC(hWindowDC);
+    const HBITMAP hBitmap = CreateCompatibleBitmap(hWindowDC, nWidth, nHeight);
+    const HGDIOBJ hOld = SelectObject(hMemoryDC, hBitmap);
+    BitBlt(hMemoryDC, 0, 0, nWidth, nHeight, hWindowDC, 0, 0, SRCCOPY);
+    SelectObject(hMemoryDC, hOld);
+    BITMAPINFO sInfo{};
+    sInfo.bmiHeader = {sizeof(BITMAPINFOHEADER), nWidth, -nHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    GetDIBits(hMemoryDC, hBitmap, 0, static_cast<UINT>(nHeight), anPixels.data(), &sInfo,
+              DIB_RGB_COLORS);
+    DeleteObject(hBitmap);
+    DeleteDC(hMemoryDC);
+    ReleaseDC(hArticle, hWindowDC);
+    // The rows hold blue, green and red from the low byte up, a COLORREF red, green and blue.
+    for (COLORREF& nPixel : anPixels)
+        nPixel = RGB(GetBValue(nPixel), GetGValue(nPixel), GetRValue(nPixel));
+    return anPixels;
+}
+
+/// Whether the article window shows a pixel of the colour.
+bool Shows(COLORREF nColor) {
+    const std::vector<COLORREF> anPixels = GetPixels();
+    return std::ranges::find(anPixels, nColor) != anPixels.end();
+}
+
+/// The first pixel of a link, from the top, in the article window; (-1, -1) when none is shown.
+POINT FindLink() {
+    const HWND hArticle = sFrame.psArticle->GetArticleWindowHandle();
+    RECT sClient{};
+    GetClientRect(hArticle, &sClient);
+    const std::vector<COLORREF> anPixels = GetPixels();
+    const auto psLink = std::ranges::find_if(anPixels, [](COLORREF nColor) {
+        return std::ranges::find(LINKS, nColor) != std::end(LINKS);
+    });
+    if (psLink == anPixels.end() || sClient.right == 0)
+        return {-1, -1};
+    const auto nAt = static_cast<int>(psLink - anPixels.begin());
+    return {nAt % sClient.right, nAt / sClient.right};
+}
+
+bool HasScrollBar() {
+    const HWND hBar = FindWindowExA(*sFrame.psArticle, nullptr, "ScrollBar", nullptr);
+    return hBar && IsWindowVisible(hBar);
+}
+
+void Click(POINT sAt) {
+    const HWND hArticle = sFrame.psArticle->GetArticleWindowHandle();
+    const LPARAM nPlace = MAKELPARAM(sAt.x, sAt.y);
+    PostMessage(hArticle, WM_MOUSEMOVE, 0, nPlace);
+    PostMessage(hArticle, WM_LBUTTONDOWN, MK_LBUTTON, nPlace);
+    PostMessage(hArticle, WM_LBUTTONUP, 0, nPlace);
 }
 
 std::string GetCaption() {
@@ -222,6 +295,20 @@ int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE, LPSTR, int) {
     Check(RunUntil([] { return Shows(PICTURE); }), "the picture from the subfolder is shown");
     Check(Shows(PAPER), "the sheet's background is painted");
     Check(GetCaption() == HOST_NAME, "a file's article has no title: caption " + GetCaption());
+
+    // The guide's dispatch keeps the article when a link to a web address is clicked.
+    Check(HasScrollBar(), "the long article has a scroll bar");
+    Click(FindLink());
+    Check(RunUntil([] { return !sFrame.asOwnCommands.empty(); }),
+          "a link to a web address sends a command");
+    Check(!sFrame.asOwnCommands.empty() &&
+              sFrame.asOwnCommands[0] == "article url=http://tides.invalid/",
+          "the command names the address: " +
+              (sFrame.asOwnCommands.empty() ? std::string() : sFrame.asOwnCommands[0]));
+    RunUntil([] { return false; }, 500);
+    Check(sFrame.psArticle->IsLoaded() && Shows(PICTURE) && !sFrame.psArticle->IsBottomVisible(),
+          "the article stays after the web link");
+    Check(HasScrollBar(), "the scroll bar stays after the web link");
 
     // A file's article has no place in a database, so a command for it opens it anew.
     sFrame.Open("article file=tides.htm anchor=end");

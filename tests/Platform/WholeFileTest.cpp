@@ -1,4 +1,5 @@
 #include "Platform/WholeFile.h"
+#include "support/FailingMemory.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +41,19 @@ TEST(WholeFile, LeavesTheOldFileAndNoDraftWhenTheDiskIsFull) {
     EXPECT_FALSE(bReplaced);
     EXPECT_EQ(sDir.Read("f"), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(sDir.GetPath()), {}), 1);
+}
+
+TEST(WholeFile, ClosesTheFileWhenMemoryRunsOutWhileReading) {
+    const TempDir sDir;
+    const std::string sPath = sDir.Write("f", std::string(100'000, 'r'));
+    const auto CountOpenFiles = [] {
+        return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
+    };
+    const auto nBefore = CountOpenFiles();
+    FailEachAllocationOf([] {}, [&] { static_cast<void>(Platform::ReadWholeFile(sPath)); },
+                         [&](bool /*bDone*/, size_t nNth) {
+                             EXPECT_EQ(CountOpenFiles(), nBefore) << "failing from " << nNth;
+                         });
 }
 
 } // namespace

@@ -18,7 +18,8 @@ std::string ReadClipboard(HWND hWindow, UINT nFormat = CF_TEXT) {
     if (!hData)
         return {};
     const std::string_view sBlock(static_cast<const char*>(GlobalLock(hData)), GlobalSize(hData));
-    EXPECT_NE(sBlock.find('\0'), sBlock.npos);
+    // A reader of rich text takes the whole block, so nothing may follow the one closing zero.
+    EXPECT_EQ(sBlock.find('\0'), sBlock.size() - 1) << nFormat;
     std::string sText(sBlock.substr(0, sBlock.find('\0')));
     GlobalUnlock(hData);
     return sText;

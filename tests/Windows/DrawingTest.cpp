@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -226,6 +227,110 @@ TEST(Fonts, ThoseBeyondTheFirstHundredLookLikeAnyOther) {
     EXPECT_TRUE(DrawAfter(6) == sExpected);
 }
 
+/// What plain text took from the measures of its style, read off the screen: the line height that
+/// the window answers, how far the second line of a paragraph is indented, and how far apart its
+/// lines stand.
+struct Measured {
+    int nLineHeight;
+    int nIndent;
+    int nLinePitch;
+    /// Of a character, from one letter x to the next but one.
+    int nCharWidth;
+
+    bool operator==(const Measured&) const = default;
+    friend void PrintTo(const Measured& sMeasured, std::ostream* psOut) {
+        *psOut << "line height " << sMeasured.nLineHeight << ", indent " << sMeasured.nIndent
+               << ", lines " << sMeasured.nLinePitch << " apart, characters "
+               << sMeasured.nCharWidth << " wide";
+    }
+};
+
+/// For a paragraph of "x x x ..." whose lines but the first are indented.
+Measured MeasureIndentedParagraph(const TestHost& sHost) {
+    const Pixels sPixels = sHost.GetPixels();
+    const auto IsInk = [&](int nX, int nY) { return sPixels.At({nX, nY}) != TestHost::PAPER; };
+    const auto HasInk = [&](int nY) {
+        for (int nX = 0; nX < TestHost::WIDTH; ++nX) {
+            if (IsInk(nX, nY))
+                return true;
+        }
+        return false;
+    };
+    // The tops of the first three lines' ink. The first line may be taller than the rest.
+    std::vector<int> anTops;
+    for (int nY = 0; nY < TestHost::HEIGHT && anTops.size() < 4; ++nY) {
+        if (HasInk(nY) && (nY == 0 || !HasInk(nY - 1)))
+            anTops.push_back(nY);
+    }
+    anTops.resize(4, TestHost::HEIGHT);
+    // Where the letters of a line begin.
+    const auto GetStarts = [&](int nTop, int nBottom) {
+        std::vector<int> anStarts;
+        bool bInLetter = false;
+        for (int nX = 0; nX < TestHost::WIDTH; ++nX) {
+            bool bInk = false;
+            for (int nY = nTop; nY < nBottom && !bInk; ++nY)
+                bInk = IsInk(nX, nY);
+            if (bInk && !bInLetter)
+                anStarts.push_back(nX);
+            bInLetter = bInk;
+        }
+        anStarts.resize(2, -1);
+        return anStarts;
+    };
+    const std::vector<int> anFirst = GetStarts(anTops[0], anTops[1]);
+    const std::vector<int> anSecond = GetStarts(anTops[1], anTops[2]);
+    return {sHost->GetBaseStyle(), anSecond[0] - anFirst[0], anTops[2] - anTops[1],
+            (anFirst[1] - anFirst[0]) / 2};
+}
+
+/// The order in which a process first meets the three font sizes.
+class FontSizes : public testing::TestWithParam<std::array<ZArticleFont::FontSizes, 3>> {};
+
+// The style sheet is the process's. What it keeps of its styles serves every window, so every
+// size measured from a style must follow the font size, whichever size came first.
+TEST_P(FontSizes, TheLineHeightAndAnIndentInCharactersFollowTheFontSize) {
+    const char* const apszNames[] = {"Small", "Regular", "Large"};
+    TestHost sHost;
+    sHost.sProfile.Write("ArticleUser.ini",
+                         std::string("[Article]\nFontSize=") + apszNames[GetParam()[0]] + "\n");
+    std::string sWords;
+    for (int nWord = 0; nWord < 200; ++nWord)
+        sWords += "x ";
+    const std::string sCommand =
+        sHost.sDatabase.AddArticle(1, "<TXROUTDENT>" + sWords + "</TXROUTDENT>", "Indented");
+    const auto Show = [&] {
+        sHost->AcceptArticleCommand(sCommand.c_str());
+        sHost.WaitUntilLoaded();
+    };
+    Show();
+    std::vector<int> anLineHeights;
+    for (const ZArticleFont::FontSizes eSize : GetParam()) {
+        SCOPED_TRACE(apszNames[eSize]);
+        sHost->SetFontSize(eSize);
+        sHost.WaitUntilLoaded();
+        const Measured sShown = MeasureIndentedParagraph(sHost);
+        EXPECT_EQ(sShown.nLineHeight, sShown.nLinePitch) << testing::PrintToString(sShown);
+        EXPECT_EQ(sShown.nIndent, 8 * sShown.nCharWidth) << testing::PrintToString(sShown);
+        anLineHeights.push_back(sShown.nLineHeight);
+
+        sHost.psWindow.reset(ZArticleChildWindow::Make(sHost));
+        Show();
+        EXPECT_EQ(MeasureIndentedParagraph(sHost), sShown) << "in a new window";
+    }
+    std::vector<int> anBySize(3);
+    for (size_t nSize = 0; nSize < 3; ++nSize)
+        anBySize[GetParam()[nSize]] = anLineHeights[nSize];
+    EXPECT_LT(anBySize[0], anBySize[1]);
+    EXPECT_LT(anBySize[1], anBySize[2]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstSmallRegularOrLarge, FontSizes,
+    testing::Values(std::array{ZArticleFont::SMALL, ZArticleFont::REGULAR, ZArticleFont::LARGE},
+                    std::array{ZArticleFont::REGULAR, ZArticleFont::LARGE, ZArticleFont::SMALL},
+                    std::array{ZArticleFont::LARGE, ZArticleFont::SMALL, ZArticleFont::REGULAR}));
+
 TEST(Pictures, OneThatIsLoadedLateCoversAllOfItsPlaceholder) {
     TestHost sHost;
     sHost.sProfile.Write("red.bmp", MakeBmp(40, 30, RED));
@@ -282,6 +387,18 @@ TEST(Pictures, OneThatIsMissingIsFramedOverItsWholeSize) {
     EXPECT_EQ(sFrame.Width(), 40);
     EXPECT_EQ(sFrame.Height(), 30);
     EXPECT_EQ(sPixels.Count(RGB(0, 0, 0)), 2U * 40U + 2U * 28U);
+}
+
+TEST(Pictures, OneThatIsMissingWithoutItsSizeIsNeitherDrawnNorGivenRoom) {
+    TestHost sHost;
+    sHost.Open("one two");
+    const Pixels sPlain = sHost.GetPixels();
+    const std::string sMissing = "\"file://" + sHost.sProfile.GetPath("none.bmp") + "\"";
+    int32_t lUId = 1;
+    for (const std::string sSize : {"", " WIDTH=40", " HEIGHT=30"}) {
+        sHost.Open("one <IMG SRC=" + sMissing + sSize + ">two", ++lUId);
+        EXPECT_TRUE(sHost.GetPixels() == sPlain) << sSize;
+    }
 }
 
 TEST(Pictures, OneThatCannotBeReadTakesNoRoom) {

@@ -184,6 +184,36 @@ TEST(Resizing, WrapsAgainAndKeepsThePlace) {
     EXPECT_TRUE(sHost.GetPixels() == sNarrow);
 }
 
+// As a minimised frame's would be: the width changes twice, and each time the article is laid out
+// again from its nearest label.
+TEST(Resizing, AWindowMadeEmptyAndRestoredReturnsToTheNearestLabel) {
+    TestHost sHost;
+    sHost.Open(MakeLines(60));
+    const int nLine = sHost->GetBaseStyle();
+    sHost->ScrollTo(11 * nLine);
+    sHost.Settle();
+    ASSERT_EQ(sHost.GetScrollInfo().nPos, 11 * nLine);
+
+    const CRect sSize = sHost.GetClientRect();
+    sHost.Resize(0, 0);
+    sHost.Resize(sSize.Width(), sSize.Height());
+    sHost.WaitUntilLoaded();
+    EXPECT_EQ(sHost.GetScrollInfo().nPos, 9 * nLine);
+}
+
+TEST(Resizing, AFontSizeGivenWithoutAnArticleIsNotKept) {
+    TestHost sHost;
+    sHost->SetFontSize(ZArticleFont::LARGE);
+    EXPECT_EQ(sHost->GetFontSize(), ZArticleFont::REGULAR);
+    sHost.Open(MakeLink("go", "HHHHHH"));
+    const int nWidth = sHost.GetPixels().Find(TestHost::LINK).Width();
+    EXPECT_EQ(sHost->GetFontSize(), ZArticleFont::REGULAR);
+
+    sHost->SetFontSize(ZArticleFont::LARGE);
+    sHost.WaitUntilLoaded();
+    EXPECT_GT(sHost.GetPixels().Find(TestHost::LINK).Width(), nWidth);
+}
+
 TEST(Resizing, TheFontSizeScalesTheText) {
     TestHost sHost;
     sHost.Open(MakeLink("go", "HHHHHH"));

@@ -8,8 +8,11 @@ namespace {
 size_t nAllocations = 0;
 /// Counted from the start of the process; 0 while none is to fail.
 size_t nFailingAllocation = 0;
+bool bInRespite = false;
 
 void* TakeMemory(size_t nSize) noexcept {
+    if (bInRespite)
+        return std::malloc(nSize == 0 ? 1 : nSize);
     ++nAllocations;
     if (nFailingAllocation != 0 && nAllocations >= nFailingAllocation)
         return nullptr;
@@ -34,6 +37,14 @@ MemoryFailure::MemoryFailure(size_t nNth) {
 
 MemoryFailure::~MemoryFailure() {
     nFailingAllocation = 0;
+}
+
+MemoryRespite::MemoryRespite() : bWasInRespite(bInRespite) {
+    bInRespite = true;
+}
+
+MemoryRespite::~MemoryRespite() {
+    bInRespite = bWasInRespite;
 }
 
 void* operator new(size_t nSize) {

@@ -17,6 +17,19 @@ public:
     MemoryFailure& operator=(const MemoryFailure&) = delete;
 };
 
+/// While it lives, allocations neither fail nor count, so that a test can look at what a failure
+/// left without moving the point at which the next one fails.
+class MemoryRespite {
+public:
+    MemoryRespite();
+    ~MemoryRespite();
+    MemoryRespite(const MemoryRespite&) = delete;
+    MemoryRespite& operator=(const MemoryRespite&) = delete;
+
+private:
+    bool bWasInRespite;
+};
+
 /// Runs Prepare, and then Change with memory failing from the 1st allocation on; then the same
 /// failing from the 2nd, and so on, until Change runs to its end. After each try, Check is told
 /// whether it did, and from which allocation on memory failed. An exception other than

@@ -136,12 +136,25 @@ int32_t TestViewport::GetFontAverageCharWidth(FontID nFontID) {
     return TestFont::Of(nFontID).GetCharWidth();
 }
 
+// Kept in the style as the screen keeps them, and measured anew on paper, where the fonts are.
 int32_t TestViewport::GetStyleAverageCharWidth(AvStyle& sStyle) {
-    return GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
+    AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
+    if (psKept && psKept->nAverageCharWidth != 0)
+        return psKept->nAverageCharWidth;
+    const int32_t nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
+    if (psKept)
+        psKept->nAverageCharWidth = nWidth;
+    return nWidth;
 }
 
 int32_t TestViewport::GetStyleLineHeight(AvStyle& sStyle) {
-    return TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight();
+    AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
+    if (psKept && psKept->nLineHeight != 0)
+        return psKept->nLineHeight;
+    const int32_t nHeight = TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight();
+    if (psKept)
+        psKept->nLineHeight = nHeight;
+    return nHeight;
 }
 
 ItemSize TestViewport::MeasureString(const StringItem& sItem) {

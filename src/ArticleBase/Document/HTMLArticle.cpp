@@ -64,8 +64,11 @@ void HTMLArticle::SetFontSize(ZArticleFont::FontSizes eSize) {
     if (IsPrinting())
         return;
 
-    sFontSize = ArticleFontSize(eSize);
-    sFontSize.WriteFontSizeSetting();
+    // The setting is written first, so that a write that fails leaves the article, the setting and
+    // the view at the old size.
+    const ArticleFontSize sNewSize(eSize);
+    sNewSize.WriteFontSizeSetting();
+    sFontSize = sNewSize;
     if (psScreenViewport)
         psScreenViewport->SetScale(sFontSize.GetFontMultiplier());
     DiscardLayout();

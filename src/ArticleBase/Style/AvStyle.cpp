@@ -4,6 +4,8 @@
 #include "HostLibs/Settings/ZStringParser.h"
 #include "Platform/Text.h"
 
+#include <algorithm>
+
 bool AvStyle::Read(TextFile& sFile, const StyleSheet& sSheet) {
     StyleOption sLine;
     if (!sLine.Read(sFile))
@@ -25,6 +27,17 @@ void AvStyle::ParseAttribute(const std::string& sWord, const StyleSheet& sSheet)
     }
     if (!psTypeFace)
         psTypeFace = sSheet.GetTypeFaceFromName(sWord.c_str());
+}
+
+AvStyle::Metrics* AvStyle::MetricsList::Find(const Place& sPlace) {
+    const auto psKept = asEntries.begin() + static_cast<std::ptrdiff_t>(nCount);
+    const auto psFound = std::ranges::find(asEntries.begin(), psKept, sPlace, &Entry::sPlace);
+    if (psFound != psKept)
+        return &psFound->sMetrics;
+    if (nCount == asEntries.size())
+        return nullptr;
+    asEntries[nCount] = {sPlace, {}};
+    return &asEntries[nCount++].sMetrics;
 }
 
 const TypeFace& AvStyle::GetTypeFace() const {

@@ -4,9 +4,9 @@
 #include "ArticleBase/Style/TypeFace.h"
 #include "Platform/Export.h"
 
+#include <array>
 #include <optional>
 #include <string>
-#include <utility>
 
 class StyleSheet;
 class TextFile;
@@ -48,19 +48,47 @@ public:
     }
 
     /// From now on the print fonts and metrics are those of a printer with that many pixels to the
-    /// inch. The fonts of other printers are kept.
-    void SetPrintResolution(ItemSize sResolution) {
-        if (std::exchange(sPrintResolution, sResolution) != sResolution)
-            sPrintMetrics = {};
-    }
+    /// inch. Those of other printers are kept.
+    void SetPrintResolution(ItemSize sResolution) { sPrintResolution = sResolution; }
 
-    [[nodiscard]] Metrics& GetScreenMetrics() { return sScreenMetrics; }
-    [[nodiscard]] Metrics& GetPrintMetrics() { return sPrintMetrics; }
+    // What was measured in the fonts of one scale, as the fonts are kept: a size measured at one
+    // scale is no size at another. Null once the style keeps as many scales as it can: what is
+    // measured at another is then measured anew each time.
+    [[nodiscard]] Metrics* GetScreenMetrics(float fScale) {
+        return sScreenMetrics.Find({fScale, {}});
+    }
+    [[nodiscard]] Metrics* GetPrintMetrics(float fScale) {
+        return sPrintMetrics.Find({fScale, sPrintResolution});
+    }
 
     /// The first code of the range for which one of the style's screen fonts was made.
     [[nodiscard]] std::optional<uint16_t> GetCharRangeBase(FontID nFontID) const;
 
 private:
+    /// Kept in the style itself, so that measuring takes no memory: the three font sizes, and a
+    /// printer's body and footer, find room.
+    class MetricsList {
+    public:
+        /// The scale is compared exactly, as the fonts' are.
+        struct Place {
+            float fScale = 1;
+            ItemSize sResolution;
+
+            friend bool operator==(const Place&, const Place&) = default;
+        };
+
+        /// Adds the place when it is new and there is room.
+        [[nodiscard]] Metrics* Find(const Place& sPlace);
+
+    private:
+        struct Entry {
+            Place sPlace;
+            Metrics sMetrics;
+        };
+
+        std::array<Entry, 8> asEntries{};
+        size_t nCount = 0;
+    };
     void ParseAttribute(const std::string& sWord, const StyleSheet& sSheet);
 
     [[nodiscard]] FontCache::Key MakeKey(ModifierSet sFor, uint16_t nCode, float fScale,
@@ -74,7 +102,7 @@ private:
     ModifierSet sModifiers;
     FontCache sScreenFonts;
     FontCache sPrintFonts;
-    Metrics sScreenMetrics;
-    Metrics sPrintMetrics;
+    MetricsList sScreenMetrics;
+    MetricsList sPrintMetrics;
     ItemSize sPrintResolution;
 };

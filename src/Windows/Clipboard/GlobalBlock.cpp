@@ -42,7 +42,15 @@ bool GlobalBlock::Append(std::string_view sBytes) {
     return true;
 }
 
+// A reader of rich text takes the whole block, so the spare room goes, but for the one zero that
+// ends the text. A block that cannot shrink still holds the text, and is placed as it is.
 bool GlobalBlock::PlaceOnClipboard(UINT nFormat) {
+    if (hBlock && nLength + 1 < nCapacity) {
+        if (const HGLOBAL hShrunk = GlobalReAlloc(hBlock, nLength + 1, GMEM_MOVEABLE)) {
+            hBlock = hShrunk;
+            nCapacity = nLength + 1;
+        }
+    }
     if (!hBlock || !SetClipboardData(nFormat, hBlock))
         return false;
     hBlock = nullptr;

@@ -17,7 +17,8 @@ public:
     [[nodiscard]] bool Reserve(size_t nBytes);
     [[nodiscard]] bool Append(std::string_view sBytes);
 
-    /// When this succeeds the open clipboard owns the block, and the object is empty again.
+    /// The block then holds the text and one zero. When this succeeds the open clipboard owns the
+    /// block, and the object is empty again.
     [[nodiscard]] bool PlaceOnClipboard(UINT nFormat);
 
 private:

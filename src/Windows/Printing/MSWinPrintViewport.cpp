@@ -119,9 +119,9 @@ const char* MSWinPrintViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16
     return sStyle.GetTypeFace().PrintFaceNameForChar(nCode);
 }
 
-AvStyle::Metrics& MSWinPrintViewport::GetStyleMetrics(AvStyle& sStyle) {
+AvStyle::Metrics* MSWinPrintViewport::GetStyleMetrics(AvStyle& sStyle) {
     ChoosePrinterIn(sStyle);
-    return sStyle.GetPrintMetrics();
+    return sStyle.GetPrintMetrics(GetScale());
 }
 
 std::optional<VerticalMetrics> MSWinPrintViewport::GetFontAscentDescent(const TextItem& sItem) {

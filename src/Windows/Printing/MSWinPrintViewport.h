@@ -48,7 +48,7 @@ private:
     [[nodiscard]] DeviceContextHolder& GetMeasuringDC() override { return sPrinter; }
     [[nodiscard]] const char* GetFaceNameForChar(const AvStyle& sStyle,
                                                  uint16_t nCode) const override;
-    [[nodiscard]] AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) override;
+    [[nodiscard]] AvStyle::Metrics* GetStyleMetrics(AvStyle& sStyle) override;
 
     /// What a font of the printer was made for, so that the screen's can be made to match it.
     struct FontOrigin {

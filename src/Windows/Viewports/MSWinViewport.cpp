@@ -112,8 +112,8 @@ const char* MSWinViewport::GetFaceNameForChar(const AvStyle& sStyle, uint16_t nC
     return sStyle.GetTypeFace().FaceNameForChar(nCode);
 }
 
-AvStyle::Metrics& MSWinViewport::GetStyleMetrics(AvStyle& sStyle) {
-    return sStyle.GetScreenMetrics();
+AvStyle::Metrics* MSWinViewport::GetStyleMetrics(AvStyle& sStyle) {
+    return sStyle.GetScreenMetrics(GetScale());
 }
 
 void MSWinViewport::EraseBackground(const RECTANGLE* psRect) {

@@ -71,7 +71,7 @@ private:
     [[nodiscard]] DeviceContextHolder& GetMeasuringDC() override { return sMeasuringDC; }
     [[nodiscard]] const char* GetFaceNameForChar(const AvStyle& sStyle,
                                                  uint16_t nCode) const override;
-    [[nodiscard]] AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) override;
+    [[nodiscard]] AvStyle::Metrics* GetStyleMetrics(AvStyle& sStyle) override;
 
     void DrawItemText(const TextItem& sItem, std::string_view sChars, _POINT sAt, bool bOpaque);
     /// A copy has been begun, and nothing in it has failed.

@@ -77,8 +77,9 @@ protected:
     /// The faces to try, separated by '|'; null when the style has none for that code.
     [[nodiscard]] virtual const char* GetFaceNameForChar(const AvStyle& sStyle,
                                                          uint16_t nCode) const = 0;
-    /// Where the style keeps what was measured on this device.
-    [[nodiscard]] virtual AvStyle::Metrics& GetStyleMetrics(AvStyle& sStyle) = 0;
+    /// Where the style keeps what was measured on this device, at the current scale; null when it
+    /// has no room for it.
+    [[nodiscard]] virtual AvStyle::Metrics* GetStyleMetrics(AvStyle& sStyle) = 0;
 
     void ReadDeviceResolution();
     /// A new font at the current scale, which the style sheet owns.

@@ -135,18 +135,23 @@ int32_t MSWinViewportBase::GetFontAverageCharWidth(FontID nFontID) {
 }
 
 int32_t MSWinViewportBase::GetStyleAverageCharWidth(AvStyle& sStyle) {
-    int32_t& nWidth = GetStyleMetrics(sStyle).nAverageCharWidth;
-    if (nWidth == 0)
-        nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, TYPICAL_CHAR));
+    AvStyle::Metrics* psKept = GetStyleMetrics(sStyle);
+    if (psKept && psKept->nAverageCharWidth != 0)
+        return psKept->nAverageCharWidth;
+    const int32_t nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, TYPICAL_CHAR));
+    if (psKept)
+        psKept->nAverageCharWidth = nWidth;
     return nWidth;
 }
 
 int32_t MSWinViewportBase::GetStyleLineHeight(AvStyle& sStyle) {
-    int32_t& nHeight = GetStyleMetrics(sStyle).nLineHeight;
-    if (nHeight == 0) {
-        const HFONT hFont = ToFontHandle(GetFont(sStyle, {}, TYPICAL_CHAR));
-        nHeight = GetMeasuringDC().GetFontMetrics(hFont).tmHeight;
-    }
+    AvStyle::Metrics* psKept = GetStyleMetrics(sStyle);
+    if (psKept && psKept->nLineHeight != 0)
+        return psKept->nLineHeight;
+    const HFONT hFont = ToFontHandle(GetFont(sStyle, {}, TYPICAL_CHAR));
+    const int32_t nHeight = GetMeasuringDC().GetFontMetrics(hFont).tmHeight;
+    if (psKept)
+        psKept->nLineHeight = nHeight;
     return nHeight;
 }
 

@@ -5,6 +5,7 @@
 // the sanitizer so does every block of the engine's allocator, which then takes its memory from
 // the heap.
 
+#include "ArticleBase/Document/ArticleFontSize.h"
 #include "ArticleBase/Document/Hilites/UserHiliteDepot.h"
 #include "ArticleBase/Foundation/ArtAllocator.h"
 #include "ArticleFixture.h"
@@ -45,12 +46,15 @@ protected:
         std::string sAtAnchor;
         /// The highlights that the view showed after one was made.
         std::string sShownMarked;
+        /// The calls after which the article, the stored setting and the view did not agree on
+        /// the font size, with what each said.
+        std::string sSizesApart;
 
         bool operator==(const Visit&) const = default;
         friend void PrintTo(const Visit& sVisit, std::ostream* psOut) {
             *psOut << sVisit.sView << " / " << (sVisit.eFound ? int(*sVisit.eFound) : -1) << " / "
                    << sVisit.sCopy.value_or("no copy") << " / " << sVisit.sAtAnchor << " / "
-                   << sVisit.sShownMarked;
+                   << sVisit.sShownMarked << " / " << sVisit.sSizesApart;
         }
     };
 
@@ -80,9 +84,28 @@ protected:
         GetUserHiliteDepot().ClearFile(sProfile.GetPath(HILITES));
     }
 
+    /// The sizes that the article, the user's profile and the view's scale give, unless they agree.
+    [[nodiscard]] std::string GetSizesApart(TestArticle& sArticle) const {
+        const MemoryRespite sRespite;
+        const std::string sProfileText = sProfile.Read(USER_PROFILE);
+        const size_t nKey = sProfileText.find("FontSize=");
+        const std::string sStored =
+            nKey == std::string::npos
+                ? "Regular"
+                : sProfileText.substr(nKey + 9,
+                                      sProfileText.find_first_of("\r\n", nKey) - nKey - 9);
+        const char* const apszNames[] = {"Small", "Regular", "Large"};
+        const ZArticleFont::FontSizes eSize = sArticle.GetFontSize();
+        const float fScale = sArticle.GetSurface().GetScale();
+        if (sStored == apszNames[eSize] && fScale == ArticleFontSize(eSize).GetFontMultiplier())
+            return "";
+        return std::string("article ") + apszNames[eSize] + ", setting " + sStored + ", scale " +
+               std::to_string(fScale) + "; ";
+    }
+
     /// Opens, paints, loads, highlights, finds and copies, changes the font size and the width,
-    /// goes to an anchor and closes, each step a call of its own through the entries' guard. The
-    /// places of the words to highlight are those that a first visit found.
+    /// goes to an anchor, changes the size back and closes, each step a call of its own through
+    /// the entries' guard. The places of the words to highlight are those that a first visit found.
     Visit MakeVisit() {
         Visit sVisit;
         Article psArticle = Platform::Guarded(Article(), [&] { return Attach(sCommand); });
@@ -91,6 +114,7 @@ protected:
         TestArticle& sArticle = *psArticle;
         const auto Call = [&](const auto& Step) {
             sArticle.RunGuarded(Step);
+            sVisit.sSizesApart += GetSizesApart(sArticle);
             if (psTrail)
                 psTrail->insert(ReadSettings());
         };
@@ -116,6 +140,7 @@ protected:
         Call([&] { sArticle.Resize({VIEW.cx * 3 / 2, VIEW.cy}); });
         Call([&] { sArticle.Navigate(ZCmdLine(sCommand + " anchor=l2x3")); });
         Call([&] { sVisit.sAtAnchor = GetTopLine(sArticle); });
+        Call([&] { sArticle.SetFontSize(ZArticleFont::REGULAR); });
         psArticle.reset();
         if (psTrail)
             psTrail->insert(ReadSettings());
@@ -244,6 +269,7 @@ protected:
             Add(psVisit->sCopy ? "+" + *psVisit->sCopy : "-");
             Add(psVisit->sAtAnchor);
             Add(psVisit->sShownMarked);
+            Add(psVisit->sSizesApart);
         }
         for (const Traces* psTraces : {&sVisits.sLeft, &sVisits.sAfter}) {
             Add(psTraces->sSettings);
@@ -262,7 +288,7 @@ protected:
         for (size_t nStart = 0, nEnd; (nEnd = sText.find(SEPARATOR, nStart)) != std::string::npos;
              nStart = nEnd + 1)
             asFields.push_back(sText.substr(nStart, nEnd - nStart));
-        if (asFields.size() != 20)
+        if (asFields.size() != 22)
             return Faulty("a report of " + std::to_string(asFields.size()) + " fields");
         auto psField = asFields.begin();
         FreshVisits sVisits;
@@ -274,6 +300,7 @@ protected:
                 psVisit->sCopy = sCopy.substr(1);
             psVisit->sAtAnchor = *psField++;
             psVisit->sShownMarked = *psField++;
+            psVisit->sSizesApart = *psField++;
         }
         for (Traces* psTraces : {&sVisits.sLeft, &sVisits.sAfter}) {
             psTraces->sSettings = *psField++;
@@ -306,6 +333,7 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
     ASSERT_EQ(sExpected.eFound, FindOutcome::FOUND) << sExpected.sView;
     ASSERT_EQ(sExpected.sCopy, "ebb");
     ASSERT_EQ(sExpected.sAtAnchor, "w2x3");
+    ASSERT_EQ(sExpected.sSizesApart, "");
     ASSERT_EQ(sNew.sMarked, "[1]w0x1w0x2");
     ASSERT_NE(sNew.sSettings.find("[Article]"), std::string::npos);
 
@@ -325,6 +353,7 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
             sVisit = MakeVisit();
         }
         ASSERT_EQ(GetArtAllocator().GetBytesInUse(), nInUse) << "failing from " << nNth;
+        ASSERT_EQ(sVisit.sSizesApart, "") << "failing from " << nNth;
         const Traces sLeft = GetTraces();
         ASSERT_TRUE(sWhole.contains(sLeft.sSettings)) << "failing from " << nNth << ":\n"
                                                       << sLeft.sSettings;
@@ -333,6 +362,36 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
             << "failing from " << nNth << ": " << sLeft.sMarked;
         StartAfresh();
         ASSERT_EQ(MakeVisit(), sExpected) << "after failing from " << nNth;
+    }
+}
+
+TEST_F(LowMemory, AChangeOfFontSizeThatFailsLeavesTheArticleTheSettingAndTheViewAgreeing) {
+    const Article psArticle = Open(sCommand);
+    const struct {
+        ZArticleFont::FontSizes eFrom;
+        ZArticleFont::FontSizes eTo;
+    } asChanges[] = {{ZArticleFont::REGULAR, ZArticleFont::LARGE},
+                     {ZArticleFont::LARGE, ZArticleFont::REGULAR}};
+    for (const auto& sChange : asChanges) {
+        const ZArticleFont::FontSizes eFrom = sChange.eFrom;
+        const ZArticleFont::FontSizes eTo = sChange.eTo;
+        FailEachAllocationOf(
+            [&] {
+                psArticle->SetFontSize(eFrom);
+                psArticle->PaintView();
+            },
+            [&] {
+                if (!psArticle->RunGuarded([&] { psArticle->SetFontSize(eTo); }))
+                    throw std::bad_alloc();
+            },
+            [&](bool bDone, size_t nNth) {
+                EXPECT_EQ(GetSizesApart(*psArticle), "") << "failing from " << nNth;
+                const ZArticleFont::FontSizes eNow = psArticle->GetFontSize();
+                EXPECT_EQ(eNow, bDone ? eTo : eNow) << "failing from " << nNth;
+                EXPECT_EQ(psArticle->PaintView().asTexts.at(0).sSize.cy,
+                          eNow == ZArticleFont::LARGE ? 24U : 16U)
+                    << "failing from " << nNth;
+            });
     }
 }
 
@@ -362,6 +421,7 @@ TEST_F(LowMemory, EndsEachCallOfAFreshProcessAndLeavesItWhole) {
 
     for (const auto& [nNth, sVisits] : asFailed) {
         ASSERT_EQ(sVisits.sFault, "") << "failing from " << nNth;
+        ASSERT_EQ(sVisits.sFailed.sSizesApart, "") << "failing from " << nNth;
         ASSERT_TRUE(sWhole.contains(sVisits.sLeft.sSettings)) << "failing from " << nNth << ":\n"
                                                               << sVisits.sLeft.sSettings;
         ASSERT_TRUE(sVisits.sFailed.sShownMarked.empty() ||

@@ -4,7 +4,10 @@
 #include "HostLibs/Settings/ZProf.h"
 #include "support/BmpWriter.h"
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <ostream>
 
 namespace {
 
@@ -83,6 +86,26 @@ TEST_F(Opening, CaptionsHaveTheirOwnStyleAndMarginsAndNarrowViewsNone) {
         EXPECT_EQ(sRun.sSize.cy, sCase.lLineHeight);
         EXPECT_EQ(sArticle.GetBaseStyle(), sCase.lLineHeight);
     }
+}
+
+// So a host that moves it, to keep the reader's files elsewhere, gives the databases whole paths.
+TEST_F(Opening, ADatabasesRelativePathIsTakenFromTheInstallFolder) {
+    const std::string sOpen = sDatabase.AddArticle(UID, "found");
+    const std::string sDataPath =
+        std::filesystem::relative(sDatabase.GetFolder().GetPath(), sProfile.GetPath()).string();
+    ZProf().Set((std::string("Database:") + TestDatabase::NAME).c_str(), "DataPath",
+                sDataPath.c_str());
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "found");
+
+    // Not a sibling of the program folder, where the relative path would lead to the same place.
+    const TempDir sReadersFolder;
+    const std::string sInstallDir = sReadersFolder.GetPath("reader");
+    std::filesystem::create_directory(sInstallDir);
+    SetHostPaths({.sProgramDir = sProfile.GetPath(), .sInstallDir = sInstallDir});
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "");
+    ZProf().Set((std::string("Database:") + TestDatabase::NAME).c_str(), "DataPath",
+                sDatabase.GetFolder().GetPath().c_str());
+    EXPECT_EQ(GetLines(Open(sOpen)->PaintView()), "found");
 }
 
 TEST_F(Opening, WithoutAStyleSheetTheViewIsBlank) {
@@ -215,6 +238,59 @@ TEST_F(FontSize, OfAnotherWindowAppliesToEverySectionOfTheNextRootCell) {
 
     EXPECT_EQ(psArticle->GetRootCell()->GetContentHeight(), 27 * 24);
 }
+
+/// What the layout of plain text took from the measures of its style.
+struct Measured {
+    int32_t lLineHeight;
+    int32_t lIndent;
+    int32_t lLinePitch;
+
+    bool operator==(const Measured&) const = default;
+    friend void PrintTo(const Measured& sMeasured, std::ostream* psOut) {
+        *psOut << "line height " << sMeasured.lLineHeight << ", indent " << sMeasured.lIndent
+               << ", second line at " << sMeasured.lLinePitch;
+    }
+};
+
+/// The order in which a process first meets the three font sizes.
+class FontSizeOrder : public ArticleFixture,
+                      public testing::WithParamInterface<std::array<ZArticleFont::FontSizes, 3>> {};
+
+// The style sheet is the process's, and keeps what was measured of its styles for every window.
+TEST_P(FontSizeOrder, EverySizeMeasuredFromAStyleFollowsTheFontSize) {
+    // Plain text has 12 points; a body indent is 8 characters, which are two thirds as wide.
+    const auto Expected = [](ZArticleFont::FontSizes eSize) -> Measured {
+        const int32_t lPoints = std::array{9, 12, 18}.at(eSize);
+        return {lPoints * 4 / 3, 8 * lPoints * 2 / 3, lPoints * 4 / 3};
+    };
+    const auto Measure = [](TestArticle& sArticle) {
+        const ViewportRecord sRecord = sArticle.PaintView();
+        const auto psSecond = std::ranges::find_if(
+            sRecord.asTexts, [](const ViewportRecord::Text& sRun) { return sRun.sAt.Y > 0; });
+        if (psSecond == sRecord.asTexts.end())
+            return Measured{sArticle.GetBaseStyle(), -1, -1};
+        return Measured{sArticle.GetBaseStyle(), psSecond->sAt.X, psSecond->sAt.Y};
+    };
+    std::string sWords;
+    for (int nWord = 0; nWord < 30; ++nWord)
+        sWords += "word ";
+    // The first window opens at the first size.
+    const char* const apszNames[] = {"Small", "Regular", "Large"};
+    ZProfile(INI_USER).Set("Article", "FontSize", apszNames[GetParam()[0]]);
+    const Article psShown = Show("<TXROUTDENT>" + sWords + "</TXROUTDENT>");
+    for (const ZArticleFont::FontSizes eSize : GetParam()) {
+        psShown->SetFontSize(eSize);
+        EXPECT_EQ(Measure(*psShown), Expected(eSize)) << "size " << eSize;
+        EXPECT_EQ(Measure(*Open(sCommand)), Expected(eSize)) << "size " << eSize << ", new window";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstSmallRegularOrLarge, FontSizeOrder,
+    testing::Values(std::array{ZArticleFont::SMALL, ZArticleFont::REGULAR, ZArticleFont::LARGE},
+                    std::array{ZArticleFont::REGULAR, ZArticleFont::LARGE, ZArticleFont::SMALL},
+                    std::array{ZArticleFont::LARGE, ZArticleFont::SMALL, ZArticleFont::REGULAR},
+                    std::array{ZArticleFont::LARGE, ZArticleFont::REGULAR, ZArticleFont::SMALL}));
 
 using Printing = ArticleFixture;
 

@@ -3,6 +3,9 @@
 #include "ArticleFixture.h"
 #include "HostLibs/Settings/ZProf.h"
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class UserHilites : public ArticleFixture {
@@ -63,6 +66,62 @@ TEST_F(UserHilites, AreOnlyMadeInColoursThatTheFileKeeps) {
     }
     EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), sExpected);
     EXPECT_EQ(ZProf().GetInt("Article", "UserHiliteColor", 0), 2);
+}
+
+TEST_F(UserHilites, TheirColourIsWrittenToTheDefaultProfileInTheProgramFolder) {
+    const auto Stored = [&] {
+        const std::string sText = sProfile.Read("ArticleEngine.ini");
+        const size_t nAt = sText.find("UserHiliteColor=");
+        return nAt == std::string::npos ? std::string() : sText.substr(nAt, 17);
+    };
+    Show("one two").reset();
+    EXPECT_EQ(Stored(), "UserHiliteColor=1");
+    Open(sCommand)->SetUserHiliteColor(UserHiliteColors::COLOR_3);
+    EXPECT_EQ(Stored(), "UserHiliteColor=3");
+}
+
+// Run as root, the folder stays writable, and the test has nothing to show.
+TEST_F(UserHilites, WithoutAWritableProgramFolderTheChosenColourAndSizeLastForTheProcess) {
+    namespace fs = std::filesystem;
+    const std::string sBefore = sProfile.Read("ArticleEngine.ini");
+    const fs::path sFolder = sProfile.GetPath();
+    fs::permissions(sFolder, fs::perms::owner_read | fs::perms::owner_exec);
+    const bool bWritable = std::ofstream(sProfile.GetPath("probe")).good();
+    if (!bWritable) {
+        const Article psArticle = Show("one two");
+        psArticle->SetUserHiliteColor(UserHiliteColors::COLOR_3);
+        Mark(*psArticle, "two", "two", UserHiliteColors::COLOR_3);
+        psArticle->SetFontSize(ZArticleFont::LARGE);
+        EXPECT_EQ(HTMLArticle::GetUserHiliteColor(), UserHiliteColors::COLOR_3);
+        EXPECT_EQ(Open(sCommand)->GetFontSize(), ZArticleFont::LARGE);
+    }
+    EXPECT_EQ(sProfile.Read("ArticleEngine.ini"), sBefore);
+    EXPECT_EQ(sProfile.Read("ArticleUser.ini"), "");
+    fs::permissions(sFolder, fs::perms::owner_all);
+    if (bWritable)
+        GTEST_SKIP() << "this user may write to a read-only folder";
+}
+
+// They are stored by the article's id, and a file's article has one only from its command. Without
+// one they last only as long as the layout.
+TEST_F(UserHilites, OfAFileWithoutAnIdAreShownButNotKept) {
+    const std::string sOpenFile =
+        "article file=\"" + sProfile.Write("loose.htm", "one two three") + '"';
+    for (const std::string sId : {"", " uid=12"}) {
+        const std::string sOpen = sOpenFile + sId;
+        {
+            const Article psArticle = Open(sOpen);
+            Mark(*psArticle, "two", "two");
+            EXPECT_EQ(GetMarked(*psArticle), "[1]two") << sId;
+            psArticle->Resize({VIEW.cx / 2, VIEW.cy});
+            EXPECT_EQ(GetMarked(*psArticle), sId.empty() ? "" : "[1]two") << sId;
+            Mark(*psArticle, "one", "one");
+            psArticle->SetFontSize(ZArticleFont::LARGE);
+            EXPECT_EQ(GetMarked(*psArticle), sId.empty() ? "" : "[1]onetwo") << sId;
+            psArticle->SetFontSize(ZArticleFont::REGULAR);
+        }
+        EXPECT_EQ(GetMarked(*OpenAfresh(sOpen)), sId.empty() ? "" : "[1]onetwo") << sId;
+    }
 }
 
 TEST_F(UserHilites, ComeBackOnTheSameWordsAtAnyWidthAndSize) {

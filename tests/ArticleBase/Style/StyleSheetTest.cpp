@@ -167,6 +167,32 @@ TEST_F(StyleSheetTest, TheCollectionReadsAUsableFileOnce) {
     EXPECT_EQ(sCollection.Load(sPath), psLoaded);
 }
 
+// A size measured at one scale, or for one printer, is no size at another.
+TEST_F(StyleSheetTest, AStyleKeepsWhatWasMeasuredForEachScaleAndEachPrinter) {
+    ASSERT_TRUE(Load(FACES + STYLES));
+    AvStyle& sStyle = *sSheet.GetStyleFromName("NORMAL");
+    const auto ScaleOf = [](int nStep) { return 0.5F + 0.25F * static_cast<float>(nStep); };
+    for (int nStep = 0; nStep < 8; ++nStep) {
+        AvStyle::Metrics* psKept = sStyle.GetScreenMetrics(ScaleOf(nStep));
+        ASSERT_NE(psKept, nullptr) << nStep;
+        EXPECT_EQ(psKept->nLineHeight, 0) << nStep;
+        psKept->nLineHeight = 10 + nStep;
+    }
+    for (int nStep = 0; nStep < 8; ++nStep)
+        EXPECT_EQ(sStyle.GetScreenMetrics(ScaleOf(nStep))->nLineHeight, 10 + nStep) << nStep;
+    // Beyond that many scales, what is measured is not kept.
+    EXPECT_EQ(sStyle.GetScreenMetrics(ScaleOf(8)), nullptr);
+
+    sStyle.SetPrintResolution({300, 300});
+    sStyle.GetPrintMetrics(1)->nLineHeight = 50;
+    EXPECT_EQ(sStyle.GetPrintMetrics(1.5F)->nLineHeight, 0);
+    sStyle.SetPrintResolution({600, 600});
+    EXPECT_EQ(sStyle.GetPrintMetrics(1)->nLineHeight, 0);
+    sStyle.SetPrintResolution({300, 300});
+    EXPECT_EQ(sStyle.GetPrintMetrics(1)->nLineHeight, 50);
+    EXPECT_EQ(sStyle.GetScreenMetrics(1)->nLineHeight, 12);
+}
+
 TEST(FontArray, HoldsAHundredFontsOnceEach) {
     FontArray sFonts;
     for (uint16_t nFont = 1; nFont <= 100; ++nFont) {

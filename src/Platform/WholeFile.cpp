@@ -10,6 +10,21 @@
 namespace Platform {
 namespace {
 
+/// Closes a handle when it goes. Reading into memory that runs out throws, and the handle must not
+/// stay open then: a process may open only so many files.
+class HandleGuard {
+public:
+    explicit HandleGuard(int nOpened) : nHandle(nOpened) {}
+    ~HandleGuard() { CloseFileHandle(nHandle); }
+    HandleGuard(const HandleGuard&) = delete;
+    HandleGuard& operator=(const HandleGuard&) = delete;
+
+    [[nodiscard]] int Get() const { return nHandle; }
+
+private:
+    int nHandle;
+};
+
 std::optional<std::string> ReadToEnd(int nHandle) {
     constexpr int CHUNK_SIZE = 16384;
     std::array<char, CHUNK_SIZE> acChunk;
@@ -35,10 +50,8 @@ bool WriteToDisk(const std::string& sPath, std::string_view sBytes) {
 } // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& sPath) {
-    const int nHandle = OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ);
-    std::optional<std::string> sBytes = ReadToEnd(nHandle);
-    CloseFileHandle(nHandle);
-    return sBytes;
+    const HandleGuard sHandle(OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ));
+    return ReadToEnd(sHandle.Get());
 }
 
 bool ReplaceWholeFile(const std::string& sPath, std::string_view sBytes) {

@@ -5,6 +5,12 @@ CALLER_DIR=$PWD
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$ROOT"
 
+# A relative prefix is taken from where the command started, once: the scripts that this one runs
+# start from the top of the project.
+if [[ ${ARTICLE_WINE_PREFIX:-} && $ARTICLE_WINE_PREFIX != /* ]]; then
+    export ARTICLE_WINE_PREFIX=$CALLER_DIR/$ARTICLE_WINE_PREFIX
+fi
+
 NATIVE_PACKAGES=(g++ cmake ninja-build libgtest-dev)
 WIN64_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
 WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)

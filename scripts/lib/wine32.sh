@@ -12,6 +12,8 @@ WINE32_ROOT=$ROOT/build/wine32-root
 WINE32_APT=$ROOT/build/wine32-apt
 WINE32_STAMP=$WINE32_ROOT/.versions
 DEBIAN_KEYRING=/usr/share/keyrings/debian-archive-keyring.gpg
+# The loader of the machine's own wine32:i386, where it is installed.
+MACHINE_WINE32=/usr/lib/wine/wine
 CODENAME=$( (. /etc/os-release && echo "${VERSION_CODENAME:-}") 2>/dev/null || true)
 
 # Prints the URI of the first of the machine's sources whose lists, as apt has read them, are
@@ -258,6 +260,11 @@ wine32_unpack() (
     mv "$root" "$WINE32_ROOT"
     rm -f "${packages[@]}"
 )
+
+# Succeeds where the machine has a 32-bit Wine of its own, which its kernel cannot start.
+machine_wine32_unstartable() {
+    [[ -x $MACHINE_WINE32 ]] && ! "$MACHINE_WINE32" --version >/dev/null 2>&1
+}
 
 # Succeeds where the root holds the given version of Wine's 32-bit side.
 wine32_holds() {

@@ -5,6 +5,12 @@ CALLER_DIR=$PWD
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 cd "$ROOT"
 
+# A relative prefix is taken from where the command started, once: the scripts that this one runs
+# start from the top of the project.
+if [[ ${ARTICLE_WINE_PREFIX:-} && $ARTICLE_WINE_PREFIX != /* ]]; then
+    export ARTICLE_WINE_PREFIX=$CALLER_DIR/$ARTICLE_WINE_PREFIX
+fi
+
 NATIVE_PACKAGES=(g++ cmake ninja-build libgtest-dev)
 WIN64_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix googletest)
 WIN32_PACKAGES=(cmake ninja-build g++-mingw-w64-i686-posix googletest)
@@ -38,7 +44,8 @@ die() {
     exit 1
 }
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing, showing apt's steps. Where that
+# fails, as it does for a user whom sudo refuses, says what to ask an administrator for.
 need_packages() {
     local package missing=() sudo=()
     command -v dpkg-query >/dev/null || return 0 # Not Debian: the tools must be there already.
@@ -50,9 +57,13 @@ need_packages() {
 
     say "Installing ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-        apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    { ((EUID == 0)) || command -v sudo >/dev/null; } &&
+        "${sudo[@]}" apt-get update -q >&2 &&
+        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 ||
+        die "could not install ${missing[*]}. Ask an administrator to install them" \
+            "(apt-get install --no-install-recommends ${missing[*]}); once they are there," \
+            "everything runs without sudo."
 }
 
 # Prints the Wine prefix of a bitness, 64 or 32: build/wine, or what ARTICLE_WINE_PREFIX names, with

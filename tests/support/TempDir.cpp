@@ -4,8 +4,22 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
+
+namespace {
+
+/// The folders that are there, each with the process that made it: a child process that a test
+/// forks has a copy of the list, and must leave its parent's folders alone.
+std::vector<std::pair<std::string, int>>& GetFolders() {
+    static std::vector<std::pair<std::string, int>> asFolders;
+    return asFolders;
+}
+
+} // namespace
 
 TempDir::TempDir() {
     std::random_device sRandom;
@@ -14,11 +28,21 @@ TempDir::TempDir() {
         sPath = fs::temp_directory_path() / ("article-" + std::to_string(sRandom()));
     } while (!fs::create_directory(sPath));
     sFolder = (sPath / "").string();
+    GetFolders().emplace_back(sFolder, getpid());
 }
 
 TempDir::~TempDir() {
     std::error_code sIgnored;
     fs::remove_all(sFolder, sIgnored);
+    std::erase(GetFolders(), std::pair(sFolder, static_cast<int>(getpid())));
+}
+
+void TempDir::RemoveAll() noexcept {
+    for (const auto& [sFolder, nProcess] : GetFolders()) {
+        std::error_code sIgnored;
+        if (nProcess == getpid())
+            fs::remove_all(sFolder, sIgnored);
+    }
 }
 
 std::string TempDir::GetPath(std::string_view sName) const {

@@ -20,6 +20,10 @@ public:
     /// The bytes of a file; empty when there is none.
     [[nodiscard]] std::string Read(std::string_view sName) const;
 
+    /// Removes the folders of this process that are still there, for a process that ends without
+    /// unwinding, as it does on a sanitizer's report.
+    static void RemoveAll() noexcept;
+
 private:
     std::string sFolder;
 };

@@ -14,6 +14,7 @@
 #include "Platform/Guarded.h"
 #include "Platform/Sanitizer.h"
 #include "support/FailingMemory.h"
+#include "support/OpenFiles.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -344,6 +345,8 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
     MakeVisit();
     const size_t nCount = GetAllocationCount() - nFirst;
     ASSERT_GT(nCount, 500U);
+    // Files left open would run out after some hundreds of visits, and with them what reads them.
+    const long nOpenFiles = CountOpenFiles();
 
     for (const size_t nNth : ChoosePoints(nCount, 2000, 2000)) {
         StartAfresh();
@@ -354,6 +357,7 @@ TEST_F(LowMemory, EndsEachCallAndLeavesTheNextVisitWhole) {
         }
         ASSERT_EQ(GetArtAllocator().GetBytesInUse(), nInUse) << "failing from " << nNth;
         ASSERT_EQ(sVisit.sSizesApart, "") << "failing from " << nNth;
+        ASSERT_EQ(CountOpenFiles(), nOpenFiles) << "failing from " << nNth;
         const Traces sLeft = GetTraces();
         ASSERT_TRUE(sWhole.contains(sLeft.sSettings)) << "failing from " << nNth << ":\n"
                                                       << sLeft.sSettings;

@@ -4,6 +4,7 @@
 #include "HostLibs/Settings/IniFileStateContainer.h"
 #include "HostLibs/Settings/ZProf.h"
 #include "support/FailingMemory.h"
+#include "support/OpenFiles.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,15 @@ TEST_F(SettingsFileLowMemory, AProfileIsLeftOldOrNewAndTakesTheNextChange) {
             ASSERT_TRUE(sProfile.SetInt("Article", "FontSize", 3)) << nNth;
             EXPECT_EQ(Read(), std::string(OLD) + "[Article]\r\nFontSize=3\r\n") << nNth;
         });
+}
+
+// A process may open only so many files, and a visit reads the profiles again and again.
+TEST_F(SettingsFileLowMemory, AReadThatFailsClosesTheFile) {
+    const long nOpen = CountOpenFiles();
+    FailEachAllocationOf(
+        [&] { Reset(); },
+        [&] { EXPECT_EQ(ZProf(GetPath().c_str()).GetInt("view", "avbase", 0), 2); },
+        [&](bool, size_t nNth) { ASSERT_EQ(CountOpenFiles(), nOpen) << "failing from " << nNth; });
 }
 
 TEST_F(SettingsFileLowMemory, ABatchThatFailsUndoesItselfWithoutMemory) {

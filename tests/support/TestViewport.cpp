@@ -139,22 +139,16 @@ int32_t TestViewport::GetFontAverageCharWidth(FontID nFontID) {
 // Kept in the style as the screen keeps them, and measured anew on paper, where the fonts are.
 int32_t TestViewport::GetStyleAverageCharWidth(AvStyle& sStyle) {
     AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
-    if (psKept && psKept->nAverageCharWidth != 0)
-        return psKept->nAverageCharWidth;
-    const int32_t nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
-    if (psKept)
-        psKept->nAverageCharWidth = nWidth;
-    return nWidth;
+    return AvStyle::Metrics::Recall(psKept, &AvStyle::Metrics::nAverageCharWidth, [&] {
+        return GetFontAverageCharWidth(GetFont(sStyle, {}, 'e'));
+    });
 }
 
 int32_t TestViewport::GetStyleLineHeight(AvStyle& sStyle) {
     AvStyle::Metrics* psKept = bPrinting ? nullptr : sStyle.GetScreenMetrics(GetScale());
-    if (psKept && psKept->nLineHeight != 0)
-        return psKept->nLineHeight;
-    const int32_t nHeight = TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight();
-    if (psKept)
-        psKept->nLineHeight = nHeight;
-    return nHeight;
+    return AvStyle::Metrics::Recall(psKept, &AvStyle::Metrics::nLineHeight, [&] {
+        return static_cast<int32_t>(TestFont::Of(GetFont(sStyle, {}, 'e')).GetHeight());
+    });
 }
 
 ItemSize TestViewport::MeasureString(const StringItem& sItem) {

@@ -22,6 +22,18 @@ public:
     struct Metrics {
         int32_t nAverageCharWidth = 0;
         int32_t nLineHeight = 0;
+
+        /// The measure kept in the field of psKept, or else what fnMeasure answers, which is kept
+        /// there. Without a place to keep it, it is measured each time.
+        template <class Measure>
+        static int32_t Recall(Metrics* psKept, int32_t Metrics::*pnField, Measure fnMeasure) {
+            if (psKept && psKept->*pnField != 0)
+                return psKept->*pnField;
+            const int32_t nMeasured = fnMeasure();
+            if (psKept)
+                psKept->*pnField = nMeasured;
+            return nMeasured;
+        }
     };
 
     /// Reads a style line, whose type face is one of sSheet's.

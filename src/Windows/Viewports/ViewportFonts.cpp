@@ -135,24 +135,16 @@ int32_t MSWinViewportBase::GetFontAverageCharWidth(FontID nFontID) {
 }
 
 int32_t MSWinViewportBase::GetStyleAverageCharWidth(AvStyle& sStyle) {
-    AvStyle::Metrics* psKept = GetStyleMetrics(sStyle);
-    if (psKept && psKept->nAverageCharWidth != 0)
-        return psKept->nAverageCharWidth;
-    const int32_t nWidth = GetFontAverageCharWidth(GetFont(sStyle, {}, TYPICAL_CHAR));
-    if (psKept)
-        psKept->nAverageCharWidth = nWidth;
-    return nWidth;
+    return AvStyle::Metrics::Recall(
+        GetStyleMetrics(sStyle), &AvStyle::Metrics::nAverageCharWidth,
+        [&] { return GetFontAverageCharWidth(GetFont(sStyle, {}, TYPICAL_CHAR)); });
 }
 
 int32_t MSWinViewportBase::GetStyleLineHeight(AvStyle& sStyle) {
-    AvStyle::Metrics* psKept = GetStyleMetrics(sStyle);
-    if (psKept && psKept->nLineHeight != 0)
-        return psKept->nLineHeight;
-    const HFONT hFont = ToFontHandle(GetFont(sStyle, {}, TYPICAL_CHAR));
-    const int32_t nHeight = GetMeasuringDC().GetFontMetrics(hFont).tmHeight;
-    if (psKept)
-        psKept->nLineHeight = nHeight;
-    return nHeight;
+    return AvStyle::Metrics::Recall(GetStyleMetrics(sStyle), &AvStyle::Metrics::nLineHeight, [&] {
+        const HFONT hFont = ToFontHandle(GetFont(sStyle, {}, TYPICAL_CHAR));
+        return static_cast<int32_t>(GetMeasuringDC().GetFontMetrics(hFont).tmHeight);
+    });
 }
 
 ItemSize MSWinViewportBase::MeasureText(const TextItem& sItem, std::string_view sChars) {

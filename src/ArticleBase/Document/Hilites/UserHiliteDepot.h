@@ -55,7 +55,8 @@ public:
     /// Takes the container over and loads its lists in place of those held so far.
     void Attach(std::unique_ptr<StateContainer> psNewContainer);
 
-    /// Attaches the highlights file at that path, unless that very file is attached already.
+    /// Attaches the highlights file at that path, unless that very file is attached already and
+    /// could be read, or still cannot be.
     void OpenFile(const std::string& sPath);
 
     /// Forgets the highlights of every article, empties the file and attaches it anew.

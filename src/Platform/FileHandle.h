@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -28,8 +29,13 @@ enum FilePermission : uint16_t {
     PERMIT_READ = 0x0100,
 };
 
-/// OPEN_TRUNCATE needs one of the two writing modes. Folders are not opened.
+/// OPEN_TRUNCATE needs one of the two writing modes. Only a file on a disk is opened: a folder, a
+/// pipe or a device is refused, and the open does not wait for one.
 [[nodiscard]] int OpenHandle(const std::string& sPath, uint16_t nMode, uint16_t nPermission);
+
+/// A stream of the runtime over a file that OpenHandle opens for reading; null when it cannot be
+/// opened. Closing the stream closes the file.
+[[nodiscard]] std::FILE* OpenReadStream(const std::string& sPath);
 [[nodiscard]] int DuplicateHandle(int nHandle);
 bool CloseFileHandle(int nHandle);
 

@@ -25,15 +25,29 @@ int RepeatWhileInterrupted(Transfer sTransfer) {
 
 } // namespace
 
+// Opened without waiting, as a pipe would make the open wait for a writer for ever; the handle then
+// waits as usual.
 int OpenHandle(const std::string& sPath, uint16_t nMode, uint16_t nPermission) {
     const mode_t nRights = nPermission & PERMIT_WRITE ? 0666 : 0444;
-    const int nHandle = open(sPath.c_str(), ToSystemFlags(nMode), nRights);
+    const int nHandle = open(sPath.c_str(), ToSystemFlags(nMode) | O_NONBLOCK | O_NOCTTY, nRights);
+    if (nHandle < 0)
+        return NO_FILE_HANDLE;
     struct stat sStatus {};
-    if (nHandle >= 0 && fstat(nHandle, &sStatus) == 0 && S_ISDIR(sStatus.st_mode)) {
+    const int nFlags = fcntl(nHandle, F_GETFL);
+    if (fstat(nHandle, &sStatus) != 0 || !S_ISREG(sStatus.st_mode) || nFlags < 0 ||
+        fcntl(nHandle, F_SETFL, nFlags & ~O_NONBLOCK) != 0) {
         close(nHandle);
         return NO_FILE_HANDLE;
     }
     return nHandle;
+}
+
+std::FILE* OpenReadStream(const std::string& sPath) {
+    const int nHandle = OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ);
+    std::FILE* psStream = nHandle < 0 ? nullptr : fdopen(nHandle, "rb");
+    if (!psStream)
+        CloseFileHandle(nHandle);
+    return psStream;
 }
 
 int DuplicateHandle(int nHandle) {

@@ -22,10 +22,27 @@ private:
 
 } // namespace
 
+// A device name, such as CON, COM1 or a pipe's, opens something that may never end or answer.
 int OpenHandle(const std::string& sPath, uint16_t nMode, uint16_t nPermission) {
     const NoErrorDialogs sQuiet;
     const int nFlags = (nMode & ~_O_TEXT) | _O_BINARY | _O_NOINHERIT;
-    return _open(sPath.c_str(), nFlags, nPermission & (PERMIT_READ | PERMIT_WRITE));
+    const int nHandle = _open(sPath.c_str(), nFlags, nPermission & (PERMIT_READ | PERMIT_WRITE));
+    if (nHandle < 0)
+        return NO_FILE_HANDLE;
+    const auto hFile = reinterpret_cast<HANDLE>(_get_osfhandle(nHandle));
+    if (GetFileType(hFile) != FILE_TYPE_DISK) {
+        _close(nHandle);
+        return NO_FILE_HANDLE;
+    }
+    return nHandle;
+}
+
+std::FILE* OpenReadStream(const std::string& sPath) {
+    const int nHandle = OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ);
+    std::FILE* psStream = nHandle < 0 ? nullptr : _fdopen(nHandle, "rb");
+    if (!psStream)
+        CloseFileHandle(nHandle);
+    return psStream;
 }
 
 int DuplicateHandle(int nHandle) {

@@ -25,14 +25,18 @@ private:
     int nHandle;
 };
 
-std::optional<std::string> ReadToEnd(int nHandle) {
+// The length is only a first guess: a file that grows while it is read must still end.
+std::optional<std::string> ReadToEnd(int nHandle, uint64_t nLimit) {
     constexpr int CHUNK_SIZE = 16384;
+    const int64_t lLength = GetHandleLength(nHandle);
+    if (lLength < 0 || static_cast<uint64_t>(lLength) > nLimit)
+        return std::nullopt;
     std::array<char, CHUNK_SIZE> acChunk;
     std::string sBytes;
-    sBytes.reserve(static_cast<size_t>(std::max<int64_t>(GetHandleLength(nHandle), 0)));
+    sBytes.reserve(static_cast<size_t>(lLength));
     for (;;) {
         const int nRead = ReadHandle(nHandle, acChunk.data(), CHUNK_SIZE);
-        if (nRead < 0)
+        if (nRead < 0 || sBytes.size() + nRead > nLimit)
             return std::nullopt;
         if (nRead == 0)
             return sBytes;
@@ -49,9 +53,17 @@ bool WriteToDisk(const std::string& sPath, std::string_view sBytes) {
 
 } // namespace
 
-std::optional<std::string> ReadWholeFile(const std::string& sPath) {
+std::optional<std::string> ReadWholeFile(const std::string& sPath, uint64_t nLimit) {
     const OpenedHandle sHandle(OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ));
-    return ReadToEnd(sHandle.Get());
+    if (sHandle.Get() == NO_FILE_HANDLE)
+        return std::nullopt;
+    return ReadToEnd(sHandle.Get(), nLimit);
+}
+
+bool CanReadFile(const std::string& sPath, uint64_t nLimit) {
+    const OpenedHandle sHandle(OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ));
+    const int64_t lLength = GetHandleLength(sHandle.Get());
+    return lLength >= 0 && static_cast<uint64_t>(lLength) <= nLimit;
 }
 
 bool ReplaceWholeFile(const std::string& sPath, std::string_view sBytes) {

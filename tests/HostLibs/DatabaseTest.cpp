@@ -35,7 +35,8 @@ protected:
         if (!sHeader.getMediaStorageLocation(sFile, lOffset))
             return "not stored";
         const size_t nSize = sHeader.getMediaSize();
-        return Platform::ReadWholeFile(sFile)->substr(lOffset, nSize ? nSize : std::string::npos);
+        return Platform::ReadWholeFile(sFile, UINT64_MAX)
+            ->substr(lOffset, nSize ? nSize : std::string::npos);
     }
 
     TestProfile sHost;

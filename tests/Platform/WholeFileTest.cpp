@@ -20,9 +20,9 @@ TEST(WholeFile, ReplacesAFileAndKeepsItsRights) {
 
     const std::string sBytes(100'000, 'n');
     EXPECT_TRUE(Platform::ReplaceWholeFile(sPath, sBytes));
-    EXPECT_EQ(Platform::ReadWholeFile(sPath), sBytes);
+    EXPECT_EQ(Platform::ReadWholeFile(sPath, UINT64_MAX), sBytes);
     EXPECT_EQ(fs::status(sPath).permissions(), ePrivate);
-    EXPECT_EQ(Platform::ReadWholeFile(sDir.GetPath("missing")), std::nullopt);
+    EXPECT_EQ(Platform::ReadWholeFile(sDir.GetPath("missing"), UINT64_MAX), std::nullopt);
 }
 
 TEST(WholeFile, LeavesTheOldFileAndNoDraftWhenTheDiskIsFull) {
@@ -50,7 +50,8 @@ TEST(WholeFile, ClosesTheFileWhenMemoryRunsOutWhileReading) {
         return std::distance(fs::directory_iterator("/proc/self/fd"), fs::directory_iterator());
     };
     const auto nBefore = CountOpenFiles();
-    FailEachAllocationOf([] {}, [&] { static_cast<void>(Platform::ReadWholeFile(sPath)); },
+    FailEachAllocationOf([] {},
+                         [&] { static_cast<void>(Platform::ReadWholeFile(sPath, UINT64_MAX)); },
                          [&](bool /*bDone*/, size_t nNth) {
                              EXPECT_EQ(CountOpenFiles(), nBefore) << "failing from " << nNth;
                          });

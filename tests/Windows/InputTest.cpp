@@ -213,6 +213,25 @@ TEST(Hilites, GoOnlyWhenTheReaderAgrees) {
     }
 }
 
+// Backup and sync tools hold a file for a moment. The runs stored before stay with the new one.
+TEST(Hilites, OutliveAStoreThatAnotherProgramHeldWhenTheArticleOpened) {
+    TestHost sHost;
+    const std::string sStore =
+        sHost.sProfile.Write("hilites.ini", "[1-]\r\nSectName=1-\r\n[1-_^Hilites]\r\nN=1\r\n"
+                                            "[1-_^Hilites_0]\r\nR1=0\r\nR2=0\r\nT=2\r\n");
+    HANDLE hHeld = CreateFileA(sStore.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(hHeld, INVALID_HANDLE_VALUE);
+    sHost.Open("one two three four");
+    CloseHandle(hHeld);
+
+    sHost.Drag(sHost.At(8, 0), sHost.At(10, 0));
+    sHost->SetUserHiliteColor(UserHiliteColors::COLOR_1);
+    sHost->NotifyUserHilite(true);
+    const std::string sStored = sHost.sProfile.Read("hilites.ini");
+    EXPECT_NE(sStored.find("R1=0\r\nR2=0\r\nT=2"), std::string::npos) << sStored;
+    EXPECT_NE(sStored.find("R1=8\r\nR2=8\r\nT=1"), std::string::npos) << sStored;
+}
+
 TEST(Hilites, AreThereWhenTheArticleIsOpenedAgainFromInsideACommand) {
     TestHost sHost;
     const std::string sDatabase = TestDatabase::NAME;

@@ -71,6 +71,25 @@ TEST(WindowsFiles, ReadingPutsTheErrorModeBack) {
     EXPECT_EQ(SetErrorMode(nFormerMode), UINT{SEM_NOOPENFILEERRORBOX});
 }
 
+// A device or a pipe may never answer or never end; a link inside an article can name one.
+TEST(WindowsFiles, OpenOnlyFilesOnADiskAndNeverWait) {
+    const TempDir sDir;
+    const char* pszPipe = "\\\\.\\pipe\\article-engine-test";
+    HANDLE hPipe =
+        CreateNamedPipeA(pszPipe, PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0, 0, nullptr);
+    ASSERT_NE(hPipe, INVALID_HANDLE_VALUE);
+    for (const std::string& sName :
+         {std::string("CON"), std::string("NUL"), std::string("COM1"), std::string("CONIN$"),
+          std::string(pszPipe), sDir.GetPath() + "nul.txt", sDir.GetPath()}) {
+        const DWORD nStart = GetTickCount();
+        EXPECT_FALSE(ZFile(sName, ZFile::MODE_READ).IsOpen()) << sName;
+        EXPECT_FALSE(ZFile(sName, ZFile::MODE_CREATE).IsOpen()) << sName;
+        EXPECT_LT(GetTickCount() - nStart, 1000U) << sName;
+    }
+    CloseHandle(hPipe);
+    EXPECT_TRUE(ZFile(sDir.Write("disk.txt", "a"), ZFile::MODE_READ).IsOpen());
+}
+
 TEST(WindowsProfiles, LieBesideTheProgramAtFirst) {
     const std::string sFolder = ZProf::GetExeDir();
     EXPECT_TRUE(ZFile(sFolder + "ArticleEngine.dll", ZFile::MODE_READ).IsOpen()) << sFolder;

@@ -106,11 +106,14 @@ ArtPtr<AvCell> HTMLArticle::LoadSectionCell(int32_t nIndex) {
     psConverter->SetStopAnchor(sSectionList.GetStopAnchor(nIndex));
     if (bCaption)
         psConverter->SetStyle(CAPTION_STYLE);
-    if (const HiliteRangeList* psRanges = GetUserHiliteRanges(sSectionList[nIndex].sName))
+    const HiliteRangeList* psRanges = GetUserHiliteRanges(sSectionList[nIndex].sName);
+    if (psRanges)
         psConverter->SetUserHiliteList(*psRanges);
 
     const uint32_t nWidth = GetViewSize().cx;
     auto psSectionCell = ArtNew<AvCell>(GetViewport());
+    if (psRanges)
+        psSectionCell->SetShownUserHilites(*psRanges);
     psSectionCell->SetMargins(LoadMargins(*psStyleSheet, bCaption, *GetViewport(), nWidth));
     psSectionCell->BeginLayout(std::move(psConverter), nWidth, nIndex == 0, psLinkGroups);
     return psSectionCell;

@@ -1,17 +1,22 @@
 #include "ArticleBase/Foundation/TextFile.h"
 
+#include "Platform/FileHandle.h"
 #include "Platform/Text.h"
+#include "Platform/WholeFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 
-bool TextFile::Open(const char* pszName, const char* pszDirectory, const char* pszMode) {
+bool TextFile::Open(const char* pszName, const char* pszDirectory) {
+    psStream.reset();
+    bHaveLine = false;
     if (Platform::ViewOf(pszName).empty())
         return false;
     const std::string sPath = std::string(Platform::ViewOf(pszDirectory)) + pszName;
-    psStream.reset(std::fopen(sPath.c_str(), pszMode));
-    bHaveLine = false;
+    if (!Platform::CanReadFile(sPath, Platform::STYLE_SHEET_LIMIT))
+        return false;
+    psStream.reset(Platform::OpenReadStream(sPath));
     if (psStream && GetBufferSize() != 0)
         SetBufferSize(GetBufferSize());
     return psStream != nullptr;
@@ -30,6 +35,10 @@ char* TextFile::CurrentLine() {
 char* TextFile::NextLine() {
     char* pszLine = acLine.data();
     bHaveLine = psStream && std::fgets(pszLine, static_cast<int>(acLine.size()), psStream.get());
+    // A file that grows while it is read ends at the limit all the same.
+    if (bHaveLine &&
+        static_cast<uint64_t>(std::ftell(psStream.get())) > Platform::STYLE_SHEET_LIMIT)
+        bHaveLine = false;
     if (!bHaveLine)
         return nullptr;
 

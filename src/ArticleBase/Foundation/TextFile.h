@@ -6,13 +6,15 @@
 #include <memory>
 
 /// Reads a text file line by line, without the line ends and with tabs turned into blanks. A line
-/// of more than 199 characters comes in pieces.
+/// of more than 199 characters comes in pieces. Only a file on a disk is read, and no more of it
+/// than Platform::STYLE_SHEET_LIMIT: a larger one is not opened, and one that grows meanwhile ends
+/// there.
 class TextFile {
 public:
     virtual ~TextFile() = default;
 
     /// The directory, which may be null, ends in its separator.
-    bool Open(const char* pszName, const char* pszDirectory, const char* pszMode);
+    bool Open(const char* pszName, const char* pszDirectory);
     void Rewind();
 
     /// The current line, reading one when there is none; null at the end of the file.

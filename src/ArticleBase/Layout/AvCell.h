@@ -3,6 +3,7 @@
 #include "ArticleBase/Display/ItemContainer.h"
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Layout/CellMargins.h"
+#include "ArticleBase/Layout/HiliteRange.h"
 #include "ArticleBase/Layout/LabelTable.h"
 #include "ArticleBase/Layout/LineList.h"
 
@@ -134,7 +135,9 @@ public:
     /// Whether the reader has changed a highlight in the cell's lines, through whichever cell,
     /// since they were last stored.
     [[nodiscard]] bool HasChangedUserHilites() const;
-    /// Adds the highlighted runs to the store's current list.
+    /// The stored runs that the cell's text was given. They tell the store what the reader saw.
+    void SetShownUserHilites(const HiliteRangeList& sRanges) { sShownUserHilites = sRanges; }
+    /// Tells the store what the cell showed, and adds the highlighted runs to its current list.
     virtual void StoreUserHilites(HiliteStore& sStore);
     /// Once the store holds them, the lines count as unchanged. Until then a store that failed
     /// may be tried again.
@@ -173,5 +176,8 @@ private:
     ArtPtr<CellBuilder> psBuilder;
     ArtPtr<SearchText> psSearchText;
     ArtPtr<TextSelector> psSelection;
+    HiliteRangeList sShownUserHilites;
+    /// What the last store was given, until the store holds it.
+    std::optional<HiliteRangeList> sStoringUserHilites;
     ItemContainer* psCapture = nullptr; ///< The table that has taken over the drag.
 };

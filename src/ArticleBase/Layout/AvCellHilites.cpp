@@ -14,7 +14,8 @@ namespace {
 /// blank have no offset: they carry a run on, but neither start nor end its range.
 class RangeWriter {
 public:
-    explicit RangeWriter(HiliteStore& _sStore) : sStore(_sStore) {}
+    RangeWriter(HiliteStore& _sStore, HiliteRangeList& _sWritten)
+        : sStore(_sStore), sWritten(_sWritten) {}
 
     void Add(const WordInLine& sWord) {
         if (sRange && sRange->T != sWord.GetUserHilite())
@@ -29,15 +30,30 @@ public:
     }
 
     void EndRun() {
-        if (sRange)
+        if (sRange) {
             sStore.AddRange(*sRange);
+            sWritten.push_back(*sRange);
+        }
         sRange.reset();
     }
 
 private:
     HiliteStore& sStore;
+    HiliteRangeList& sWritten;
     std::optional<HiliteRange> sRange;
 };
+
+/// One past the start of the last word with an offset: the cell has shown no text beyond.
+uint64_t GetShownTextEnd(const LineList& sLines) {
+    for (size_t nIndex = sLines.size(); nIndex-- > 0;) {
+        const auto apsWords = sLines[nIndex]->GetWords();
+        for (size_t nWord = apsWords.size(); nWord-- > 0;) {
+            if (const auto nOffset = apsWords[nWord]->GetTextStartOffset())
+                return uint64_t{*nOffset} + 1;
+        }
+    }
+    return 0;
+}
 
 } // namespace
 
@@ -51,7 +67,9 @@ bool AvCell::HasChangedUserHilites() const {
 }
 
 void AvCell::StoreUserHilites(HiliteStore& sStore) {
-    RangeWriter sWriter(sStore);
+    sStore.SetShownList(sShownUserHilites, GetShownTextEnd(sLines));
+    HiliteRangeList sWritten;
+    RangeWriter sWriter(sStore, sWritten);
     for (TextLine* psLine : sLines) {
         if (!psLine->HasUserHilite()) {
             sWriter.EndRun();
@@ -61,11 +79,16 @@ void AvCell::StoreUserHilites(HiliteStore& sStore) {
             sWriter.Add(*psWord);
     }
     sWriter.EndRun();
+    sStoringUserHilites = std::move(sWritten);
 }
 
+// From now on the cell shows what it stored.
 void AvCell::OnUserHilitesStored() {
     for (TextLine* psLine : sLines)
         psLine->OnUserHilitesStored();
+    if (sStoringUserHilites)
+        sShownUserHilites = std::move(*sStoringUserHilites);
+    sStoringUserHilites.reset();
 }
 
 std::optional<int32_t> AvCell::FindNextUserHilite(const _POINT& sFrom) const {

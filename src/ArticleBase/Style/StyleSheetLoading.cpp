@@ -24,7 +24,7 @@ bool StyleSheet::Initialize(const char* pszPath, int16_t /*nUnused*/) {
 
 bool StyleSheet::Load(const char* pszPath) {
     StyleSheetFile sFile;
-    if (!sFile.Open(pszPath, nullptr, "rb"))
+    if (!sFile.Open(pszPath, nullptr))
         return false;
 
     sFileName = pszPath;

@@ -12,7 +12,7 @@ bool IsRemark(std::string_view sLine) {
 }
 
 std::optional<std::vector<Record>> FindRecords(const std::string& sFile, int32_t lUId) {
-    const std::optional<std::string> sBytes = Platform::ReadWholeFile(sFile);
+    const std::optional<std::string> sBytes = Platform::ReadWholeFile(sFile, Platform::LIST_LIMIT);
     if (!sBytes || sBytes->size() > std::numeric_limits<int32_t>::max())
         return std::nullopt;
 

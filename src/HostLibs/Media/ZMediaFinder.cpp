@@ -4,6 +4,7 @@
 #include "HostLibs/Media/ZMediaLocation.h"
 #include "HostLibs/Settings/ZStringParser.h"
 #include "Platform/Text.h"
+#include "Platform/WholeFile.h"
 
 #include <algorithm>
 
@@ -12,7 +13,10 @@ namespace {
 constexpr std::string_view INDEX_EXTENSION = ".NMS";
 
 std::vector<std::string> ReadLines(ZFile& sFile) {
-    std::string sText(std::max<LONG>(sFile.Length(), 0), '\0');
+    const LONG lLength = sFile.Length();
+    if (lLength < 0 || static_cast<uint64_t>(lLength) > Platform::LIST_LIMIT)
+        return {};
+    std::string sText(lLength, '\0');
     sText.resize(std::max(sFile.Read(sText.data(), static_cast<int>(sText.size())), 0));
 
     std::vector<std::string> asLines;

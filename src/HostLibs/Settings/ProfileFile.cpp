@@ -70,7 +70,7 @@ void ProfileFile::CloseChanges(bool bUndo) noexcept {
 }
 
 void ProfileFile::CatchUpWithDisk() {
-    std::optional<std::string> sText = Platform::ReadWholeFile(sPath);
+    std::optional<std::string> sText = Platform::ReadWholeFile(sPath, Platform::PROFILE_LIMIT);
     if (!sText && !Platform::PathExists(sPath))
         sText.emplace();
 

@@ -3,8 +3,11 @@
 #include "ArticleFixture.h"
 #include "HostLibs/Settings/ZProf.h"
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <sstream>
 
 namespace {
 
@@ -162,7 +165,9 @@ TEST_F(UserHilites, AWindowStoresOnlyTheSectionsThatItsReaderChanged) {
     psFirst.reset();
     psOnlooker.reset();
 
-    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), "[1]w0x1w1x1w2x0");
+    // The second window never showed the first one's run in section 1, so it could not take it
+    // away.
+    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), "[1]w0x1w1x0w1x1w2x0");
 }
 
 TEST_F(UserHilites, SurvivePrinting) {
@@ -197,6 +202,157 @@ TEST_F(UserHilites, RemovingTakesAllOfOneArticleAndClearingThoseOfEvery) {
     EXPECT_EQ(GetMarked(*psArticle), "");
     EXPECT_EQ(GetMarked(*Open(sOther)), "");
     EXPECT_EQ(sProfile.Read("hilites.ini"), "");
+}
+
+// A run goes only when the reader takes it away. What the store or the article could not give
+// this process stays on disk, and the next highlight is added to it.
+TEST_F(UserHilites, OutliveAStoreThatCouldNotBeReadWhenTheArticleOpened) {
+    namespace fs = std::filesystem;
+    Mark(*Show("one two three four"), "one", "one");
+    const fs::path sStore = sProfile.GetPath("hilites.ini");
+    const fs::path sAside = sProfile.GetPath("aside.ini");
+    fs::rename(sStore, sAside);
+    fs::create_directory(sStore);
+    const Article psArticle = OpenAfresh(sCommand);
+    fs::remove(sStore);
+    fs::rename(sAside, sStore);
+
+    Mark(*psArticle, "three", "three");
+    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), "[1]onethree");
+
+    // The store that this process could not read at first is read again by the next article, with
+    // what could not be written meanwhile.
+    fs::rename(sStore, sAside);
+    fs::create_directory(sStore);
+    {
+        const Article psUnread = OpenAfresh(sCommand);
+        Mark(*psUnread, "four", "four");
+    }
+    fs::remove(sStore);
+    fs::rename(sAside, sStore);
+    EXPECT_EQ(GetMarked(*Open(sCommand)), "[1]onethreefour");
+}
+
+TEST_F(UserHilites, OutliveAnArticleReadShort) {
+    const std::string sWhole = "one two three four five six";
+    Mark(*Show(sWhole), "six", "six");
+    sDatabase.GetFolder().Write(std::to_string(UID) + ".htm", "one two");
+    Mark(*OpenAfresh(sCommand), "one", "one");
+    sDatabase.GetFolder().Write(std::to_string(UID) + ".htm", sWhole);
+    EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), "[1]onesix");
+}
+
+// One changed byte costs at most the run whose own lines it is in.
+TEST_F(UserHilites, OutliveOneChangedByteInTheirSection) {
+    const struct {
+        const char* pszFrom;
+        const char* pszTo;
+    } asCases[] = {
+        {"SectName=7-", "SectName=8-"},
+        {"SectName=7-", "SectNbme=7-"},
+        {"[7-]", "[7.]"},
+        {"[7-_^Hilites]", "[7-_^Hilitfs]"},
+        {"N=2", "N=E"},
+        {"N=2", "N=1"},
+        {"N=2", "N=0"},
+        {"N=2", "M=2"},
+    };
+    for (const auto& sCase : asCases) {
+        {
+            const Article psArticle = Show("one two three four five");
+            psArticle->ClearAllUserHilites();
+            Mark(*psArticle, "one", "one");
+            Mark(*psArticle, "three", "three");
+        }
+        std::string sText = sProfile.Read("hilites.ini");
+        const size_t nAt = sText.find(sCase.pszFrom);
+        ASSERT_NE(nAt, std::string::npos) << sText;
+        sText.replace(nAt, std::strlen(sCase.pszFrom), sCase.pszTo);
+        sProfile.Write("hilites.ini", sText);
+
+        Mark(*OpenAfresh(sCommand), "five", "five");
+        EXPECT_EQ(GetMarked(*OpenAfresh(sCommand)), "[1]onethreefive") << sCase.pszTo;
+    }
+}
+
+// Whatever this process could not read or place, the file ends with the stored colour of each word
+// that the reader left alone, and the reader's colour of each word that the reader changed.
+TEST_F(UserHilites, OnlyTheReaderTakesARunAway) {
+    namespace fs = std::filesystem;
+    constexpr int WORDS = 10;
+    const auto Words = [](int nCount) {
+        std::string sText;
+        for (int nWord = 0; nWord < nCount; ++nWord)
+            sText += "w" + std::to_string(nWord) + " ";
+        return sText;
+    };
+    const auto Colour = [](TestArticle& sArticle, int nWord, uint32_t nColor) {
+        const std::string sWord = "w" + std::to_string(nWord);
+        if (nColor == 0) {
+            Select(sArticle, sWord, sWord);
+            sArticle.AddUserHilite(false);
+        } else {
+            Mark(sArticle, sWord, sWord, static_cast<UserHiliteColors::Colors>(nColor));
+        }
+    };
+    const auto Colours = [&](TestArticle& sArticle) {
+        sArticle.PaintView();
+        sArticle.IdleUntilLoaded();
+        std::string sFound(WORDS, '0');
+        for (const ViewportRecord::Text& sRun : sArticle.DrawWholeArticle().asTexts) {
+            std::istringstream sWords(sRun.sText);
+            for (std::string sWord; sWords >> sWord;)
+                sFound[std::stoi(sWord.substr(1))] = static_cast<char>('0' + sRun.nUserHilite);
+        }
+        return sFound;
+    };
+    const fs::path sStore = sProfile.GetPath("hilites.ini");
+    const fs::path sAside = sProfile.GetPath("aside.ini");
+    const std::string sArticleFile = std::to_string(UID) + ".htm";
+
+    std::minstd_rand sRandom;
+    const auto Roll = [&](uint32_t nBelow) { return static_cast<uint32_t>(sRandom() % nBelow); };
+    for (int nCase = 0; nCase < 60; ++nCase) {
+        std::string sExpected(WORDS, '0');
+        {
+            const Article psArticle = Show(Words(WORDS));
+            psArticle->ClearAllUserHilites();
+            for (int nWord = 0; nWord < WORDS; ++nWord) {
+                sExpected[nWord] = static_cast<char>('0' + (Roll(2) ? Roll(5) : 0));
+                if (sExpected[nWord] != '0')
+                    Colour(*psArticle, nWord, sExpected[nWord] - '0');
+            }
+        }
+        const bool bStoreUnreadable = Roll(2) != 0;
+        const int nShown = Roll(2) ? WORDS : 1 + static_cast<int>(Roll(WORDS));
+        if (bStoreUnreadable) {
+            fs::rename(sStore, sAside);
+            fs::create_directory(sStore);
+        }
+        sDatabase.GetFolder().Write(sArticleFile, Words(nShown));
+        const Article psArticle = OpenAfresh(sCommand);
+        if (bStoreUnreadable) {
+            fs::remove(sStore);
+            fs::rename(sAside, sStore);
+        }
+        // A word that the reader sets to the colour it shows is left as it is stored.
+        const std::string sShownBefore = bStoreUnreadable ? std::string(WORDS, '0') : sExpected;
+        std::string sShown = sShownBefore;
+        for (uint32_t nEdit = 1 + Roll(3); nEdit > 0; --nEdit) {
+            const int nWord = static_cast<int>(Roll(nShown));
+            const uint32_t nColor = Roll(5);
+            Colour(*psArticle, nWord, nColor);
+            sShown[nWord] = static_cast<char>('0' + nColor);
+        }
+        for (int nWord = 0; nWord < WORDS; ++nWord) {
+            if (sShown[nWord] != sShownBefore[nWord])
+                sExpected[nWord] = sShown[nWord];
+        }
+        sDatabase.GetFolder().Write(sArticleFile, Words(WORDS));
+        EXPECT_EQ(Colours(*OpenAfresh(sCommand)), sExpected)
+            << "case " << nCase << (bStoreUnreadable ? ", store unreadable" : "") << ", " << nShown
+            << " words shown";
+    }
 }
 
 TEST_F(UserHilites, AreSteppedThroughWithoutWrapping) {

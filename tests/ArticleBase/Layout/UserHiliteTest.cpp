@@ -8,11 +8,15 @@ namespace {
 class RangeCollector final : public HiliteStore {
 public:
     void SetCurrentSection(const std::string& /*sName*/) override {}
+    void SetShownList(const HiliteRangeList& /*sList*/, uint64_t nEnd) override {
+        nShownEnd = nEnd;
+    }
     void ClearCurrentList() override {}
     void AddRange(const HiliteRange& sRange) override { sRanges.push_back(sRange); }
     void CommitCurrentList() override {}
 
     HiliteRangeList sRanges;
+    uint64_t nShownEnd = 0;
 };
 
 HiliteRangeList Harvest(LaidOutMarkup& sPage) {

@@ -27,29 +27,39 @@ HiliteRange LoadRange(StateContainer& sContainer, uint32_t nIndex) {
     return sRange;
 }
 
-/// Goes by the levels that are there and not by the count alone, which may be damaged.
-std::vector<uint32_t> ListRangeIndexes(StateContainer& sContainer) {
-    uint32_t nCount = 0;
-    sContainer >> ZKey(COUNT_VALUE) >> nCount;
+/// The numbered levels that are there, in order. They count, and not the number alone, which may
+/// be damaged; a number that reads as one leaves out the levels at or above it.
+std::vector<uint32_t> ListRangeIndexes(StateContainer& sContainer, bool bByCount, bool& bWhole) {
+    std::string sCount;
+    sContainer >> ZKey(COUNT_VALUE) >> sCount;
+    const auto nCount = static_cast<uint32_t>(Platform::ParseInt(sCount));
+    const bool bCounted = !sCount.empty() && ToString(nCount) == sCount;
     std::vector<std::string> sNames;
     sContainer.ListKeyNames(sNames);
 
     std::vector<uint32_t> sIndexes;
     for (const std::string& sName : sNames) {
         const auto nIndex = static_cast<uint32_t>(Platform::ParseInt(sName));
-        if (nIndex < nCount && ToString(nIndex) == sName)
+        if (ToString(nIndex) != sName)
+            bWhole = false;
+        else if (!bByCount || !bCounted || nIndex < nCount)
             sIndexes.push_back(nIndex);
     }
     std::sort(sIndexes.begin(), sIndexes.end());
+    if (sCount.empty() ? !sIndexes.empty() : !bCounted || nCount != sIndexes.size())
+        bWhole = false;
     return sIndexes;
 }
 
-HiliteRangeList LoadRanges(StateContainer& sContainer) {
+HiliteRangeList LoadRanges(StateContainer& sContainer, bool bByCount, bool& bWhole) {
     HiliteRangeList sRanges;
     sContainer >> ZKey(RANGES_LEVEL) >> GoToLevel;
-    for (const uint32_t nIndex : ListRangeIndexes(sContainer)) {
-        if (const HiliteRange sRange = LoadRange(sContainer, nIndex); IsSound(sRange))
+    for (const uint32_t nIndex : ListRangeIndexes(sContainer, bByCount, bWhole)) {
+        const HiliteRange sRange = LoadRange(sContainer, nIndex);
+        if (IsSound(sRange))
             sRanges.push_back(sRange);
+        else
+            bWhole = false;
     }
     sContainer >> EndLevel;
     return sRanges;
@@ -73,12 +83,24 @@ void SaveRanges(StateContainer& sContainer, const HiliteRangeList& sRanges) {
 
 StoredHilites LoadEntry(StateContainer& sContainer, const std::string& sLevel) {
     StoredHilites sEntry;
+    bool bWhole = true;
     sContainer >> ZKey(sLevel) >> GoToLevel >> ZKey(KEY_VALUE) >> sEntry.sKey;
-    sEntry.sRanges = LoadRanges(sContainer);
+    sEntry.sRanges = LoadRanges(sContainer, true, bWhole);
     sContainer >> EndLevel;
     if (sEntry.sKey.empty())
         sEntry.sKey = sLevel;
     return sEntry;
+}
+
+LevelContents ReadLevel(StateContainer& sContainer, const std::string& sLevel) {
+    LevelContents sContents;
+    std::string sKey;
+    sContainer >> ZKey(sLevel) >> GoToLevel >> ZKey(KEY_VALUE) >> sKey;
+    sContents.sRanges = LoadRanges(sContainer, false, sContents.bWhole);
+    sContainer >> EndLevel;
+    if (sKey != sLevel && !(sKey.empty() && sContents.sRanges.empty() && sContents.bWhole))
+        sContents.bWhole = false;
+    return sContents;
 }
 
 void SaveEntry(StateContainer& sContainer, const std::string& sKey,

@@ -1,10 +1,13 @@
 #include "ArticleBase/Document/Hilites/UserHiliteDepot.h"
 
 #include "ArticleBase/Document/Hilites/HiliteLevels.h"
+#include "ArticleBase/Document/Hilites/HiliteMerge.h"
 #include "HostLibs/Files/ZFile.h"
 #include "HostLibs/Settings/IniFileStateContainer.h"
 #include "HostLibs/Settings/ToString.h"
 #include "Platform/Assert.h"
+#include "Platform/FileSystem.h"
+#include "Platform/WholeFile.h"
 
 #include <exception>
 #include <utility>
@@ -71,11 +74,21 @@ void UserHiliteDepot::LoadLevel(StateContainer& sContainer, const std::string& s
 }
 
 void UserHiliteDepot::OpenFile(const std::string& sPath) {
-    if (psContainer && sFilePath == sPath)
+    const bool bAgain = psContainer && sFilePath == sPath;
+    if (bAgain && (bReadWhole || !Platform::CanReadFile(sPath, Platform::PROFILE_LIMIT)))
         return;
+    // A store that could not be read is read again once it can be, so that the next article shows
+    // what it holds. Lists that this process could not write meanwhile are laid over it.
+    Lists sBefore;
+    if (bAgain)
+        sBefore = sHeld;
     ZProf::Refresh();
     Attach(std::make_unique<IniFileStateContainer>(sPath));
     sFilePath = sPath;
+    bReadWhole =
+        !Platform::PathExists(sPath) || Platform::CanReadFile(sPath, Platform::PROFILE_LIMIT);
+    for (const auto& [sKey, sRanges] : sBefore.sLists)
+        sHeld.sLists[sKey] = JoinHilites(sHeld.sLists[sKey], sRanges);
 }
 
 void UserHiliteDepot::ClearFile(const std::string& sPath) {
@@ -96,6 +109,11 @@ void UserHiliteDepot::SetCurrentSection(const std::string& sSection) {
     sCurrentSection = sSection;
     const HiliteRangeList* psStored = GetSectionList(sSection);
     sCurrentList = psStored ? *psStored : HiliteRangeList();
+    sShown.reset();
+}
+
+void UserHiliteDepot::SetShownList(const HiliteRangeList& sList, uint64_t nShownEnd) {
+    sShown.emplace(Shown{sList, nShownEnd});
 }
 
 void UserHiliteDepot::ClearCurrentList() {
@@ -109,22 +127,76 @@ void UserHiliteDepot::AddRange(const HiliteRange& sRange) {
         sCurrentList->push_back(sRange);
 }
 
+// The reader's changes are laid over what the file holds at this moment, so that a run which this
+// process never read, or could not place in the text, is not taken away.
 void UserHiliteDepot::CommitCurrentList() {
     if (!sCurrentList)
         return;
     ART_ASSERT(lCurrentArticleId);
     HiliteRangeList sRanges = std::move(*sCurrentList);
     sCurrentList.reset();
+    std::optional<Shown> sSeen = std::move(sShown);
+    sShown.reset();
 
     Batch sBatch(*this);
     const std::string sKey = MakeKey(sCurrentSection);
-    RemoveEntry(sKey);
-    if (!sRanges.empty()) {
-        if (psContainer)
-            SaveEntry(*psContainer, sKey, sRanges);
-        sHeld.sLists.emplace(sKey, std::move(sRanges));
-    }
+    const HiliteRangeList* psHeld = GetList(sKey);
+    if (!sSeen)
+        sSeen.emplace(Shown{psHeld ? *psHeld : HiliteRangeList(), UINT64_MAX});
+    LevelContents sStored = ReadStoredLevels(sKey);
+    HiliteRangeList sMerged = MergeHilites(sStored.sRanges, sSeen->sList, sRanges, sSeen->nEnd);
+
+    // What could not be read is kept as it was, beside the file, before the file changes.
+    const bool bMayWrite = sStored.bWhole || KeepCopyOfFile();
+    if (bMayWrite)
+        RemoveEntry(sKey);
+    else
+        sHeld.sLists.erase(sKey);
+    if (psContainer && bMayWrite && !sMerged.empty())
+        SaveEntry(*psContainer, sKey, sMerged);
+    if (!sMerged.empty())
+        sHeld.sLists.emplace(sKey, std::move(sMerged));
     sBatch.End();
+}
+
+LevelContents UserHiliteDepot::ReadStoredLevels(const std::string& sKey) const {
+    if (!psContainer) {
+        const HiliteRangeList* psHeld = GetList(sKey);
+        return {psHeld ? *psHeld : HiliteRangeList(), true};
+    }
+    // The level of the key counts whatever key it names inside, and so does a level of another
+    // name that names this key: one changed byte can do either.
+    LevelContents sContents = ReadLevel(*psContainer, sKey);
+    const auto [psFirst, psEnd] = sHeld.sStrayLevels.equal_range(sKey);
+    for (auto psStray = psFirst; psStray != psEnd; ++psStray) {
+        if (LoadEntry(*psContainer, psStray->second).sKey != sKey)
+            continue;
+        LevelContents sStray = ReadLevel(*psContainer, psStray->second);
+        sContents.sRanges = JoinHilites(sContents.sRanges, sStray.sRanges);
+        sContents.bWhole = false;
+    }
+    return sContents;
+}
+
+// A copy made earlier holds what a write since has taken away, so it is never replaced.
+bool UserHiliteDepot::KeepCopyOfFile() const {
+    if (sFilePath.empty())
+        return true;
+    const std::optional<std::string> sBytes =
+        Platform::ReadWholeFile(sFilePath, Platform::PROFILE_LIMIT);
+    if (!sBytes)
+        return false;
+    constexpr int MOST_COPIES = 1000;
+    for (int nCopy = 1; nCopy <= MOST_COPIES; ++nCopy) {
+        const std::string sCopy = GetCopyPath(sFilePath, nCopy);
+        if (!Platform::PathExists(sCopy))
+            return Platform::ReplaceWholeFile(sCopy, *sBytes);
+    }
+    return false;
+}
+
+std::string UserHiliteDepot::GetCopyPath(const std::string& sPath, int nCopy) {
+    return sPath + ".damaged" + (nCopy > 1 ? "-" + ToString(static_cast<uint32_t>(nCopy)) : "");
 }
 
 void UserHiliteDepot::RemoveCurrentArticle() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArticleBase/Document/Hilites/HiliteLevels.h"
 #include "ArticleBase/Layout/HiliteRange.h"
 #include "ArticleBase/Layout/HiliteStore.h"
 #include "HostLibs/Settings/StateContainer.h"
@@ -54,7 +55,8 @@ public:
     /// Takes the container over and loads its lists in place of those held so far.
     void Attach(std::unique_ptr<StateContainer> psNewContainer);
 
-    /// Attaches the highlights file at that path, unless that very file is attached already.
+    /// Attaches the highlights file at that path, unless that very file is attached already and
+    /// could be read, or still cannot be.
     void OpenFile(const std::string& sPath);
 
     /// Forgets the highlights of every article, empties the file and attaches it anew.
@@ -67,11 +69,18 @@ public:
 
     /// Makes a copy of the section's stored list the current list.
     void SetCurrentSection(const std::string& sSection) override;
+    /// The stored runs that the section's cell was given, and the offset below which it has laid
+    /// out its text. The commit changes only what the reader changed there. Without this call, the
+    /// whole stored list counts as shown.
+    void SetShownList(const HiliteRangeList& sList, uint64_t nShownEnd) override;
     void ClearCurrentList() override;
     void AddRange(const HiliteRange& sRange) override;
 
-    /// Makes the current list the stored one, in the file as one atomic replacement. An empty list
-    /// removes the section.
+    /// Lays the reader's changes, from the shown list to the current one, over what the file holds
+    /// for the section, in memory and in the file as one atomic replacement. Runs that the cell
+    /// did not show stay. A section left without runs is removed. Before a damaged section is
+    /// written over, the whole file is copied beside it (GetCopyPath); without that copy the file
+    /// is left as it is.
     void CommitCurrentList() override;
 
     /// Removes the lists of all sections of the current article, whatever their names.
@@ -82,7 +91,18 @@ public:
     [[nodiscard]] const HiliteRangeList* GetSectionList(const std::string& sSection) const;
     [[nodiscard]] const HiliteRangeList* GetList(const std::string& sKey) const;
 
+    /// Where the file is copied before a damaged section of it is written over: the first copy,
+    /// then the second, and so on.
+    [[nodiscard]] static std::string GetCopyPath(const std::string& sPath, int nCopy);
+
 private:
+    struct Shown {
+        HiliteRangeList sList;
+        uint64_t nEnd = 0;
+    };
+
+    [[nodiscard]] LevelContents ReadStoredLevels(const std::string& sKey) const;
+    [[nodiscard]] bool KeepCopyOfFile() const;
     [[nodiscard]] std::string MakeKey(const std::string& sSection) const;
     [[nodiscard]] std::vector<std::string> ListLevels() const;
     static void LoadLevel(StateContainer& sContainer, const std::string& sLevel, Lists& sInto);
@@ -94,6 +114,8 @@ private:
     int32_t lCurrentArticleId = 0;
     std::string sCurrentSection;
     std::optional<HiliteRangeList> sCurrentList;
+    std::optional<Shown> sShown; ///< Of the current section, when its cell told.
+    bool bReadWhole = true;      ///< Whether the file that OpenFile attached could be read.
 
     Lists sHeld;
     uint32_t nOpenBatches = 0;

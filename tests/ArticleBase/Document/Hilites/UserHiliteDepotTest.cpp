@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <random>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -102,6 +103,29 @@ TEST_F(UserHiliteDepotTest, GoesByTheStoredKeyAndDoesNotBringARemovedListBack) {
     EXPECT_EQ(sDir.Read(FILE_NAME), "");
 }
 
+// A write never takes what it could not read: a damaged section is copied aside first, and the
+// copies made before stay, as the writes since have changed the file.
+TEST_F(UserHiliteDepotTest, CopiesADamagedFileBesideItBeforeWritingOverIt) {
+    const std::string sDamaged = "[7-a]\nSectName=7-a\n[7-a_^Hilites]\nN=E\n"
+                                 "[7-a_^Hilites_0]\nR1=120\nR2=131\nT=1\n[7-a_^Hilites_x]\nR1=1\n";
+    const auto Copy = [&](int nCopy) {
+        return sDir.Read(UserHiliteDepot::GetCopyPath(FILE_NAME, nCopy));
+    };
+    Open(sDamaged);
+    EXPECT_EQ(Get(sDepot, "7-a"), HiliteRangeList(1, TWO_RUNS[0]));
+    Store(sDepot, 7, "a", TWO_RUNS);
+    EXPECT_EQ(Copy(1), sDamaged);
+    EXPECT_EQ(Get(Reload(), "7-a"), TWO_RUNS);
+
+    // A whole section is written over without a copy.
+    Store(sDepot, 7, "a", ONE_RUN);
+    EXPECT_EQ(Copy(2), "");
+    Open(sDamaged + "[8-b]\nSectName=8-c\n");
+    Store(sDepot, 8, "b", ONE_RUN);
+    EXPECT_EQ(Copy(1), sDamaged);
+    EXPECT_EQ(Copy(2), sDamaged + "[8-b]\nSectName=8-c\n");
+}
+
 TEST_F(UserHiliteDepotTest, SparesWhatAnotherProcessStoredUnlessItsArticleIsRemoved) {
     Open();
     Store(sDepot, 7, "a", ONE_RUN);
@@ -153,8 +177,12 @@ protected:
 
     ~KilledWriterTest() override { munmap(pvShared, sizeof(std::atomic<uint32_t>)); }
 
+    /// Runs apart from each other, as a cell makes them: a store joins those that touch.
     static HiliteRangeList MakeList(uint32_t nCommit) {
-        return HiliteRangeList(1 + nCommit % 7, {nCommit, nCommit, 1 + nCommit % 4});
+        HiliteRangeList sList;
+        for (uint32_t nRun = 0; nRun <= nCommit % 7; ++nRun)
+            sList.push_back({nCommit * 16 + nRun * 2, nCommit * 16 + nRun * 2, 1 + nCommit % 4});
+        return sList;
     }
 
     static void Commit(UserHiliteDepot& sWriter, uint32_t nCommit) {

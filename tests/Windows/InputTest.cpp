@@ -94,11 +94,23 @@ TEST(Mouse, LosingTheCaptureEndsTheDrag) {
     EXPECT_EQ(GetSelection(sHost), "one two");
 }
 
+// A double click looks up only a word with a letter or a digit.
 TEST(Mouse, ADoubleClickLooksTheWordUp) {
-    TestHost sHost;
-    sHost.Open("one two three");
-    sHost.DoubleClick(sHost.At(5, 0));
-    EXPECT_EQ(sHost.sFrame.asCommands, Strings{"dictiona stringref=two"});
+    const struct {
+        std::string sMarkup;
+        int nColumn;
+        Strings asCommands;
+    } asCases[] = {
+        {"one two three", 5, {"dictiona stringref=two"}},
+        {"one two three", 3, {}},
+        {"one -- three", 5, {}},
+    };
+    for (const auto& sCase : asCases) {
+        TestHost sHost;
+        sHost.Open(sCase.sMarkup);
+        sHost.DoubleClick(sHost.At(sCase.nColumn, 0));
+        EXPECT_EQ(sHost.sFrame.asCommands, sCase.asCommands) << &sCase - asCases;
+    }
 }
 
 TEST(Mouse, TheCursorChangesOverALink) {

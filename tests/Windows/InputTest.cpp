@@ -94,7 +94,8 @@ TEST(Mouse, LosingTheCaptureEndsTheDrag) {
     EXPECT_EQ(GetSelection(sHost), "one two");
 }
 
-// A double click looks up only a word with a letter or a digit.
+// The first click of a double click follows a link; the second follows none, and the double
+// click looks up only a word with a letter or a digit.
 TEST(Mouse, ADoubleClickLooksTheWordUp) {
     const struct {
         std::string sMarkup;
@@ -104,6 +105,8 @@ TEST(Mouse, ADoubleClickLooksTheWordUp) {
         {"one two three", 5, {"dictiona stringref=two"}},
         {"one two three", 3, {}},
         {"one -- three", 5, {}},
+        {"one " + MakeLink("go", "two"), 5, {"go"}},
+        {"one <A HREF=\"http://tides.invalid/\">two</A>", 5, {"article url=http://tides.invalid/"}},
     };
     for (const auto& sCase : asCases) {
         TestHost sHost;

@@ -66,7 +66,10 @@ public:
     virtual bool IsAtTop() = 0;
     /// Always false.
     virtual bool ReservedQuery() = 0;
-    /// A position of the vertical scroll bar.
+    /// Scrolls the view to start at that pixel of the article, counted from its top, as far as the
+    /// article goes; in low-memory mode the position is one in the article's text, characters from
+    /// its start. Not a position of the vertical bar, which past 32,767 pixels counts steps of
+    /// several pixels. GetBookmark keeps the reader's place.
     virtual void ScrollTo(long lPosition);
     /// Scrolls by so many pixels, as far as the article goes.
     virtual void PixelScroll(ArtGlobal::Direction eDirection, unsigned long nPixels);

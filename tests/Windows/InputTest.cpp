@@ -187,6 +187,35 @@ TEST(Commands, WhatCannotBeDoneIsToldToTheReader) {
     EXPECT_TRUE(sHost.sFrame.asCommands.empty());
 }
 
+// A file's article is in no database, so it asks for no contents; with an id of its own it may ask
+// for related items.
+TEST(Commands, OnlyAnArticleWithAnIdAsksForItsContentsOrRelatedItems) {
+    TestHost sHost;
+    const std::string sFile = "article file=\"" + sHost.sProfile.Write("tides.htm", "tides") + "\"";
+    const struct {
+        std::string sCommand;
+        Strings asCommands;
+    } asCases[] = {
+        {sFile, {}},
+        {sFile + " uid=5", {"related_items uid=5", "<!quiet><related_items uid=5>"}},
+        {sHost.sDatabase.AddArticle(2, "tides", "Tides"),
+         {"related_items uid=2 title=\"Tides\"",
+          "table_of_contents tag=tst md=ART uid=2 title=\"Tides\"",
+          "<!quiet><related_items uid=2 title=\"Tides\">",
+          "<!quiet><table_of_contents tag=tst md=ART uid=2 title=\"Tides\">"}},
+    };
+    for (const auto& sCase : asCases) {
+        sHost->AcceptArticleCommand(sCase.sCommand.c_str());
+        sHost.WaitUntilLoaded();
+        sHost.sFrame.asCommands.clear();
+        for (const bool bQuiet : {false, true}) {
+            sHost->ShowRelatedItems(bQuiet);
+            sHost->ShowTableOfContents(bQuiet);
+        }
+        EXPECT_EQ(sHost.sFrame.asCommands, sCase.asCommands) << sCase.sCommand;
+    }
+}
+
 TEST(Commands, TheArticleWindowTakesMenuCommands) {
     TestHost sHost;
     sHost.Open("one two");
@@ -225,6 +254,18 @@ TEST(Hilites, GoOnlyWhenTheReaderAgrees) {
             std::invoke(psRemove, sHost.psWindow);
             EXPECT_EQ(ShowsHilite(sHost), nAnswer == IDNO);
         }
+    }
+}
+
+TEST(Hilites, HighlightingTheSelectionEndsIt) {
+    for (const bool bOn : {true, false}) {
+        TestHost sHost;
+        sHost.Open("one two three");
+        sHost.Drag(sHost.At(0, 0), sHost.At(5, 0));
+        sHost->NotifyUserHilite(bOn);
+        EXPECT_EQ(ShowsHilite(sHost), bOn);
+        EXPECT_EQ(GetSelection(sHost), "") << bOn;
+        EXPECT_TRUE(sHost.asBoxes.empty());
     }
 }
 

@@ -72,4 +72,7 @@ private:
     _POINT sPressPoint;
     /// Stays set until the button goes up, even if the capture is lost before.
     bool bDragged = false;
+    /// From a double click to the next press or release: the second click of a double click
+    /// follows no link, so that a link is followed once.
+    bool bDoubleClicked = false;
 };

@@ -29,6 +29,7 @@ bool AreDeveloperKeysOn() {
 void ArticleWindow::OnButtonDown(WPARAM nKeys, _POINT sPoint) {
     SetFocus();
     bDragged = false;
+    bDoubleClicked = false;
     if (!(nKeys & MK_SHIFT))
         psArticle->EndSelection();
 
@@ -65,11 +66,14 @@ void ArticleWindow::OnButtonUp(_POINT sPoint) {
         ReleaseCapture();
         psArticle->UpdateCursorAt(sPoint.X, sPoint.Y);
     }
-    if (!std::exchange(bDragged, false) && IsInside(sPoint))
+    const bool bDoubleClick = std::exchange(bDoubleClicked, false);
+    if (!std::exchange(bDragged, false) && !bDoubleClick && IsInside(sPoint))
         psArticle->OnClick(sPoint);
 }
 
+// The first click has gone through the press and the release already.
 void ArticleWindow::OnDoubleClick(_POINT sPoint) {
+    bDoubleClicked = true;
     if (IsInside(sPoint))
         psArticle->OnWordDoubleClick(sPoint);
 }

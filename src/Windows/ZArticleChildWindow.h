@@ -66,7 +66,10 @@ public:
     virtual bool IsAtTop() = 0;
     /// Always false.
     virtual bool ReservedQuery() = 0;
-    /// A position of the vertical scroll bar.
+    /// Scrolls the view to start at that pixel of the article, counted from its top, as far as the
+    /// article goes; in low-memory mode the position is one in the article's text, characters from
+    /// its start. Not a position of the vertical bar, which past 32,767 pixels counts steps of
+    /// several pixels. GetBookmark keeps the reader's place.
     virtual void ScrollTo(long lPosition);
     /// Scrolls by so many pixels, as far as the article goes.
     virtual void PixelScroll(ArtGlobal::Direction eDirection, unsigned long nPixels);
@@ -75,7 +78,9 @@ public:
     /// The COLORREF of what the article does not cover. Opening an article sets its style sheet's.
     virtual void SetBackgroundColor(unsigned long nColor);
 
-    // These two send the host a command, which is marked as quiet if asked.
+    // These two send the host a command, which is marked as quiet if asked. Related items need an
+    // article with an id, the table of contents one that a command located in a database; for
+    // another article nothing is sent.
     virtual void ShowRelatedItems(bool bQuiet);
     virtual void ShowTableOfContents(bool bQuiet);
 
@@ -87,7 +92,7 @@ public:
     /// Its command opens the article at the label nearest to the top of the view.
     virtual ZBookmark GetBookmark();
 
-    /// Highlights the selected words, or takes their highlight away.
+    /// Highlights the selected words, or takes their highlight away; either ends the selection.
     virtual void NotifyUserHilite(bool bOn);
     /// Removes this article's highlights, after asking the reader.
     virtual void NotifyRemoveUserHilite();
@@ -101,7 +106,7 @@ public:
     /// Scrolls to the next hit of the query of SetQueryInfo; tells the reader when there is none.
     virtual void ShowNextSearchHilite();
 
-    /// Copies the selection to the clipboard.
+    /// Copies the selection to the clipboard, as CF_TEXT and as "Rich Text Format".
     virtual void CmCopy();
     /// Sends the selection to the host's search.
     virtual void CopyToOrviSearch();

@@ -1,8 +1,8 @@
-// A host written from the README and the host's guide alone, whose dispatch is the guide's as it
-// stands. It shows an article from a subfolder, with a picture beside it, as a file and as an
-// article of a database, follows an anchor in it, a link to a web address and a link out of it,
-// and checks at each step what a reader would see. It writes what it found to
-// PlainHost.log beside itself, and ends with 1 when anything was wrong.
+// A host written from the README and the host's guide alone, whose dispatch is the guide's for a
+// host with one window. It shows an article from a subfolder, with a picture beside it, as a file
+// and as an article of a database, follows an anchor in it, a link to a web address and a link out
+// of it, and checks at each step what a reader would see. It writes what it found to PlainHost.log
+// beside itself, and ends with 1 when anything was wrong.
 //
 // This file includes <windows.h> before the library's headers; HeadersFirst.cpp does the opposite.
 

@@ -94,11 +94,26 @@ TEST(Mouse, LosingTheCaptureEndsTheDrag) {
     EXPECT_EQ(GetSelection(sHost), "one two");
 }
 
+// The first click of a double click follows a link; the second follows none, and the double
+// click looks up only a word with a letter or a digit.
 TEST(Mouse, ADoubleClickLooksTheWordUp) {
-    TestHost sHost;
-    sHost.Open("one two three");
-    sHost.DoubleClick(sHost.At(5, 0));
-    EXPECT_EQ(sHost.sFrame.asCommands, Strings{"dictiona stringref=two"});
+    const struct {
+        std::string sMarkup;
+        int nColumn;
+        Strings asCommands;
+    } asCases[] = {
+        {"one two three", 5, {"dictiona stringref=two"}},
+        {"one two three", 3, {}},
+        {"one -- three", 5, {}},
+        {"one " + MakeLink("go", "two"), 5, {"go"}},
+        {"one <A HREF=\"http://tides.invalid/\">two</A>", 5, {"article url=http://tides.invalid/"}},
+    };
+    for (const auto& sCase : asCases) {
+        TestHost sHost;
+        sHost.Open(sCase.sMarkup);
+        sHost.DoubleClick(sHost.At(sCase.nColumn, 0));
+        EXPECT_EQ(sHost.sFrame.asCommands, sCase.asCommands) << &sCase - asCases;
+    }
 }
 
 TEST(Mouse, TheCursorChangesOverALink) {
@@ -172,6 +187,35 @@ TEST(Commands, WhatCannotBeDoneIsToldToTheReader) {
     EXPECT_TRUE(sHost.sFrame.asCommands.empty());
 }
 
+// A file's article is in no database, so it asks for no contents; with an id of its own it may ask
+// for related items.
+TEST(Commands, OnlyAnArticleWithAnIdAsksForItsContentsOrRelatedItems) {
+    TestHost sHost;
+    const std::string sFile = "article file=\"" + sHost.sProfile.Write("tides.htm", "tides") + "\"";
+    const struct {
+        std::string sCommand;
+        Strings asCommands;
+    } asCases[] = {
+        {sFile, {}},
+        {sFile + " uid=5", {"related_items uid=5", "<!quiet><related_items uid=5>"}},
+        {sHost.sDatabase.AddArticle(2, "tides", "Tides"),
+         {"related_items uid=2 title=\"Tides\"",
+          "table_of_contents tag=tst md=ART uid=2 title=\"Tides\"",
+          "<!quiet><related_items uid=2 title=\"Tides\">",
+          "<!quiet><table_of_contents tag=tst md=ART uid=2 title=\"Tides\">"}},
+    };
+    for (const auto& sCase : asCases) {
+        sHost->AcceptArticleCommand(sCase.sCommand.c_str());
+        sHost.WaitUntilLoaded();
+        sHost.sFrame.asCommands.clear();
+        for (const bool bQuiet : {false, true}) {
+            sHost->ShowRelatedItems(bQuiet);
+            sHost->ShowTableOfContents(bQuiet);
+        }
+        EXPECT_EQ(sHost.sFrame.asCommands, sCase.asCommands) << sCase.sCommand;
+    }
+}
+
 TEST(Commands, TheArticleWindowTakesMenuCommands) {
     TestHost sHost;
     sHost.Open("one two");
@@ -230,6 +274,18 @@ TEST(Hilites, OutliveAStoreThatAnotherProgramHeldWhenTheArticleOpened) {
     const std::string sStored = sHost.sProfile.Read("hilites.ini");
     EXPECT_NE(sStored.find("R1=0\r\nR2=0\r\nT=2"), std::string::npos) << sStored;
     EXPECT_NE(sStored.find("R1=8\r\nR2=8\r\nT=1"), std::string::npos) << sStored;
+}
+
+TEST(Hilites, HighlightingTheSelectionEndsIt) {
+    for (const bool bOn : {true, false}) {
+        TestHost sHost;
+        sHost.Open("one two three");
+        sHost.Drag(sHost.At(0, 0), sHost.At(5, 0));
+        sHost->NotifyUserHilite(bOn);
+        EXPECT_EQ(ShowsHilite(sHost), bOn);
+        EXPECT_EQ(GetSelection(sHost), "") << bOn;
+        EXPECT_TRUE(sHost.asBoxes.empty());
+    }
 }
 
 TEST(Hilites, AreThereWhenTheArticleIsOpenedAgainFromInsideACommand) {

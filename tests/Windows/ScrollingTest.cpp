@@ -113,6 +113,34 @@ TEST(Scrolling, ScalesAnArticleTooLongForTheControl) {
     EXPECT_TRUE(sHost->IsBottomVisible());
 }
 
+// Past 32,767 pixels the bar counts steps of several pixels. ScrollTo takes pixels all the same,
+// and a bookmark brings the view back to the label nearest the place, also after another article.
+TEST(Scrolling, ALongArticleKeepsThePlaceByPixelsAndByBookmark) {
+    TestHost sHost;
+    sHost.Open(MakeLines(3000));
+    const int nLine = sHost->GetBaseStyle();
+    const int nLabel = 1999 * nLine; // "at2000"
+    ASSERT_GT(nLabel, 0x7FFF);
+
+    sHost->ScrollTo(nLabel);
+    sHost.Settle();
+    const Pixels sAtLabel = sHost.GetPixels();
+    EXPECT_LT(sHost.GetScrollInfo().nPos, nLabel);
+    sHost->ScrollTo(nLabel + 3 * nLine);
+    sHost.Settle();
+    const Pixels sBelowLabel = sHost.GetPixels();
+    EXPECT_FALSE(sBelowLabel == sAtLabel);
+    const ZBookmark sPlace = sHost->GetBookmark();
+
+    sHost.Open("another", 2);
+    sHost->AcceptArticleCommand(sPlace.GetCommand().c_str());
+    sHost.WaitUntilLoaded();
+    EXPECT_TRUE(sHost.GetPixels() == sAtLabel) << sPlace.GetCommand();
+    sHost->ScrollTo(nLabel + 3 * nLine);
+    sHost.Settle();
+    EXPECT_TRUE(sHost.GetPixels() == sBelowLabel);
+}
+
 TEST(Scrolling, AWideArticleScrollsSidewaysAlsoAfterAnotherWideOne) {
     TestHost sHost;
     const std::string sMarkup = MakePicture(sHost, 900, 30) + MakeLines(60);

@@ -7,7 +7,9 @@
 #include "ArticleBase/Links/HostCommand.h"
 #include "ArticleBase/Links/InjectedLinkList.h"
 #include "HostLibs/Media/ZMediaLocation.h"
+#include "Platform/Text.h"
 
+#include <algorithm>
 #include <utility>
 
 bool HTMLArticle::CopyToOrviSearch() {
@@ -38,8 +40,10 @@ void HTMLArticle::OnWordDoubleClick(_POINT sPoint) const {
     if (!psItem || psItem->GetLink() || psItem->GetType() != ItemType::WORD_IN_LINE)
         return;
 
+    // A blank or a run of signs is no word to look up.
     const std::string sWord = static_cast<const WordInLine*>(psItem)->GetText();
-    if (sWord.empty())
+    if (std::ranges::none_of(
+            sWord, [](char c) { return Platform::IsLetterAnsi(c) || Platform::IsDigit(c); }))
         return;
     if (std::optional<std::string> sCommand = CommandStrings::LookUp(sWord))
         SendHostCommand(std::move(*sCommand));

@@ -2,6 +2,11 @@
 #include "ArticleFixture.h"
 #include "HostLibs/Files/ZCmdLine.h"
 #include "HostLibs/Settings/ZProf.h"
+#include "Platform/Text.h"
+
+#include <algorithm>
+#include <random>
+#include <string_view>
 
 namespace {
 
@@ -51,6 +56,44 @@ TEST_F(HostCommands, LookUpADoubleClickedWordAsConfigured) {
         psArticle->OnWordDoubleClick(PointAt(*psArticle, "high"));
     }
     EXPECT_EQ(sHost.asCommands, (Commands{"dictiona stringref=water", "Nonehigh"}));
+}
+
+// Lines of words, signs and blanks, double-clicked at every character: a look-up goes out wherever
+// a letter or a digit is shown, and never for a word without one.
+TEST_F(HostCommands, LookUpOnlyWordsWithALetterOrADigit) {
+    const char* const apszTokens[] = {"tide", "e\xE9t\xE9", "42",   "--", "...", "(",
+                                      "*",    "\xB7",       "\xA7", "'",  "\"",  "!?"};
+    const auto HasLetterOrDigit = [](std::string_view sText) {
+        return std::ranges::any_of(
+            sText, [](char c) { return Platform::IsLetterAnsi(c) || Platform::IsDigit(c); });
+    };
+    const std::string sPrefix = "dictiona stringref=";
+    std::mt19937 sRandom(29);
+    for (int nLine = 0; nLine < 60; ++nLine) {
+        std::string sMarkup;
+        while (sMarkup.size() < 30)
+            sMarkup += std::string(apszTokens[sRandom() % std::size(apszTokens)]) + " ";
+        const Article psArticle = Show(sMarkup);
+
+        for (const ViewportRecord::Text& sRun : psArticle->PaintView().asTexts) {
+            const auto nWidth = static_cast<int32_t>(sRun.sSize.cx / sRun.sText.size());
+            const auto nHalfHeight = static_cast<int32_t>(sRun.sSize.cy / 2);
+            for (size_t nAt = 0; nAt < sRun.sText.size(); ++nAt) {
+                sHost.asCommands.clear();
+                psArticle->OnWordDoubleClick(
+                    sRun.sAt +
+                    _POINT{static_cast<int32_t>(nAt) * nWidth + nWidth / 2, nHalfHeight});
+                const char c = sRun.sText[nAt];
+                const std::string sWhere =
+                    sMarkup + " at " + std::to_string(nAt) + " of " + sRun.sText;
+                EXPECT_TRUE(!HasLetterOrDigit({&c, 1}) || sHost.asCommands.size() == 1) << sWhere;
+                for (const std::string& sLookUp : sHost.asCommands)
+                    EXPECT_TRUE(sLookUp.starts_with(sPrefix) &&
+                                HasLetterOrDigit(sLookUp.substr(sPrefix.size())))
+                        << sWhere << ": " << sLookUp;
+            }
+        }
+    }
 }
 
 TEST_F(HostCommands, TextCannotCloseItsValue) {

@@ -75,4 +75,6 @@ private:
     /// From a double click to the next press or release: the second click of a double click
     /// follows no link, so that a link is followed once.
     bool bDoubleClicked = false;
+    /// Whether the last release in this window was a click that followed no link.
+    bool bPlainClick = false;
 };

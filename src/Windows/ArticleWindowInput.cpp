@@ -2,6 +2,7 @@
 
 #include "Windows/ArticleWindow.h"
 
+#include "ArticleBase/Display/DisplayableItem.h"
 #include "ArticleBase/Style/StyleSheet.h"
 #include "HostLibs/Settings/ZProf.h"
 #include "Windows/MSWinArticle.h"
@@ -67,14 +68,20 @@ void ArticleWindow::OnButtonUp(_POINT sPoint) {
         psArticle->UpdateCursorAt(sPoint.X, sPoint.Y);
     }
     const bool bDoubleClick = std::exchange(bDoubleClicked, false);
-    if (!std::exchange(bDragged, false) && !bDoubleClick && IsInside(sPoint))
+    const bool bClick = !std::exchange(bDragged, false) && !bDoubleClick && IsInside(sPoint);
+    const DisplayableItem* psItem = bClick ? psArticle->HitTest(sPoint) : nullptr;
+    bPlainClick = bClick && !(psItem && psItem->GetLink());
+    // Following a link may replace the article and delete this window: nothing comes after it.
+    if (bClick)
         psArticle->OnClick(sPoint);
 }
 
-// The first click has gone through the press and the release already.
+// The first click has gone through the press and the release already. Only one that followed no
+// link makes a double click a look-up: after a link, what lies under the pointer may be another
+// article's word, which the reader never aimed at.
 void ArticleWindow::OnDoubleClick(_POINT sPoint) {
     bDoubleClicked = true;
-    if (IsInside(sPoint))
+    if (std::exchange(bPlainClick, false) && IsInside(sPoint))
         psArticle->OnWordDoubleClick(sPoint);
 }
 

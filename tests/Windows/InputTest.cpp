@@ -116,6 +116,19 @@ TEST(Mouse, ADoubleClickLooksTheWordUp) {
     }
 }
 
+// A link that opens another article leaves that article's word under the pointer for the second
+// click, which the reader aimed at the link.
+TEST(Mouse, ADoubleClickOnALinkThatOpensAnotherArticleLooksNothingUp) {
+    TestHost sHost;
+    sHost.Open("one " + MakeLink("go", "two"));
+    sHost.sFrame.sOnCommand = [&](const std::string&) {
+        sHost->AcceptArticleCommand(sHost.sDatabase.AddArticle(2, "alphabet soup", "Next").c_str());
+        sHost.Settle();
+    };
+    sHost.DoubleClick(sHost.At(5, 0));
+    EXPECT_EQ(sHost.sFrame.asCommands, Strings{"go"});
+}
+
 TEST(Mouse, TheCursorChangesOverALink) {
     TestHost sHost;
     sHost.Open("plain " + MakeLink("go", "link"));

@@ -83,9 +83,11 @@ Indents::Marker Indents::MakeMarker(const ListItemFormat& sFormat, LayoutText& s
             sShown != sKept)
             psMarker = Make(sShown, false);
     }
-    const int64_t nOffset = sList.bOrdered ? psMarker->GetWidth() + sList.nStep / ORDERED_STEP
-                                           : BULLET_OFFSET * psMarker->GetWidth();
-    return {std::move(psMarker), std::min<int64_t>(nOffset, sList.nStep)};
+    // Outside any list there is no step for the marker to hang in: it stands where the text would.
+    const int64_t nWidth = psMarker->GetWidth();
+    const int64_t nGap = sList.bOrdered ? sList.nStep / ORDERED_STEP : (BULLET_OFFSET - 1) * nWidth;
+    const int64_t nRoom = asOpenLists.empty() ? 0 : sList.nStep;
+    return {std::move(psMarker), std::min(nWidth + nGap, nRoom), nWidth, nGap};
 }
 
 std::optional<uint32_t> Indents::GetOutdent() const {

@@ -5,6 +5,7 @@
 #include "ArticleBase/Foundation/ArtAlloc.h"
 #include "ArticleBase/Layout/CellMargins.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +26,18 @@ class Indents {
 public:
     struct Marker {
         ArtPtr<Bullet> psBullet;
-        int64_t nOffset; ///< How far left of the item's text it hangs.
+        int64_t nOffset = 0; ///< How far left of the item's text it hangs.
+        int64_t nWidth = 0;
+        /// What it keeps between itself and the text, where there is room for that.
+        int64_t nGap = 0;
+
+        /// How far the item's first line moves right from nTextX to stand clear of the marker,
+        /// which goes no further left than the cell's edge. 0 where the marker does not reach the
+        /// text; a marker that does keeps its gap.
+        [[nodiscard]] int64_t GetLead(int64_t nTextX) const {
+            const int64_t nOver = std::max<int64_t>(nTextX - nOffset, 0) + nWidth - nTextX;
+            return nOver > 0 ? nOver + nGap : 0;
+        }
     };
 
     Indents(const CellMargins& sMargins, Viewport& _sSurface);
@@ -39,7 +51,7 @@ public:
     void Apply(const UnorderedListFormat& sFormat, LayoutText& sText);
     void Apply(const OrderedListFormat& sFormat, LayoutText& sText);
     /// The marker of an item of the innermost list. Outside any list, an item has the marker that
-    /// the text holds for it.
+    /// the text holds for it, and it stands at the start of the item's text, which moves after it.
     [[nodiscard]] Marker MakeMarker(const ListItemFormat& sFormat, LayoutText& sText);
 
     void SetOutdent(std::optional<uint32_t> nScreenPixels) { nOutdent = nScreenPixels; }

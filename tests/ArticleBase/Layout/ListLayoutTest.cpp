@@ -232,3 +232,30 @@ TEST(ListLayout, OnPaperEveryLineStartsWithinADotOfItsPlaceOnTheScreen) {
         }
     }
 }
+
+// Where a marker is wider than the room that its list leaves it, or stands outside any list, the
+// first line of its item starts as far right as it needs. A marker that fits keeps its place.
+TEST(ListLayout, AnItemsTextStandsClearOfAMarkerWiderThanItsRoom) {
+    const struct {
+        std::string sMarkup;
+        uint32_t nWidth;
+        Lines sExpected;
+    } asCases[] = {
+        {"<LI>aa bb", 640, {"0,0 *", "16,0 aa bb"}},
+        {"<OL START=5><LI>a</OL><LI>b", 640, {"16,0 5.", "40,0 a", "0,16 6.", "24,16 b"}},
+        {"<OL START=99999><LI>aa</OL>", 640, {"0,0 99999.", "56,0 aa"}},
+        {"<OL START=99999><LI>aa bb</OL>", 90, {"0,0 99999.", "56,0 aa ", "40,16 bb"}},
+        {"<OL START=9><LI>a<LI>b</OL>", 640, {"16,0 9.", "40,0 a", "8,16 10.", "40,16 b"}},
+        {"<BLOCKQUOTE><LI>a</BLOCKQUOTE>", 640, {"20,0  ", "20,16 *", "36,16 a", "0,32  "}},
+    };
+    for (const auto& sCase : asCases)
+        EXPECT_EQ(LaidOutMarkup(sCase.sMarkup, sCase.nWidth).GetEntries(), sCase.sExpected)
+            << sCase.sMarkup;
+
+    // From 10000. on, the numbers of a list that starts at 9995 are wider than its step.
+    std::string sList = "<OL START=9995>";
+    for (int nItem = 0; nItem < 8; ++nItem)
+        sList += "<LI>aa" + std::to_string(nItem);
+    LaidOutMarkup sPage;
+    EXPECT_EQ(FindLayoutFault(sPage, sList + "</OL>", 640), "");
+}

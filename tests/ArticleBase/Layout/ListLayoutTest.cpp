@@ -259,3 +259,34 @@ TEST(ListLayout, AnItemsTextStandsClearOfAMarkerWiderThanItsRoom) {
     LaidOutMarkup sPage;
     EXPECT_EQ(FindLayoutFault(sPage, sList + "</OL>", 640), "");
 }
+
+// An end closes the innermost list or quote of its own kind that is open, and one with none of its
+// kind open takes no indent. The markers' characters in the text stay as they have always been.
+TEST(ListLayout, AnEndTakesBackOnlyTheIndentOfItsOwnKind) {
+    const struct {
+        std::string sMarkup;
+        Lines sExpected;
+        uint32_t nOffsetOfEnd;
+    } asCases[] = {
+        {"<UL><LI>aa</BLOCKQUOTE><LI>bb</UL>end",
+         {"8,0 *", "24,0 aa", "24,16  ", "8,32 *", "24,32 bb", "0,48 end"},
+         8},
+        {"<OL><LI>aa<UL><LI>bb</UL></UL><LI>cc</OL>end",
+         {"16,0 1.", "40,0 aa", "48,16 *", "64,16 bb", "16,32 2.", "40,32 cc", "0,48 end"},
+         15},
+        {"<UL><LI>aa<OL><LI>bb</UL><LI>cc</OL><LI>dd</UL>end",
+         {"8,0 *", "24,0 aa", "40,16 1.", "64,16 bb", "16,32 2.", "40,32 cc", "0,48 3.", "24,48 dd",
+          "0,64 end"},
+         20},
+        {"</UL></OL></BLOCKQUOTE>aa", {"0,0  ", "0,16 aa"}, 2},
+        {"<BLOCKQUOTE><UL><LI>aa</BLOCKQUOTE><LI>bb</UL>end",
+         {"20,0  ", "28,16 *", "44,16 aa", "24,32  ", "8,48 *", "24,48 bb", "0,64 end"},
+         8},
+    };
+    for (const auto& sCase : asCases) {
+        const LaidOutMarkup sPage(sCase.sMarkup, 300);
+        EXPECT_EQ(sPage.GetEntries(), sCase.sExpected) << sCase.sMarkup;
+        EXPECT_EQ(sPage.sCell.GetLines().back()->GetFirstTextOffset(), sCase.nOffsetOfEnd)
+            << sCase.sMarkup;
+    }
+}

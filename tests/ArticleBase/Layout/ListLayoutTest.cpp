@@ -233,6 +233,24 @@ TEST(ListLayout, OnPaperEveryLineStartsWithinADotOfItsPlaceOnTheScreen) {
     }
 }
 
+// A table's columns are as wide as the lists and quotes of their cells indent their lines.
+TEST(ListLayout, ACellsListsAndQuotesCountInItsColumnsWidth) {
+    const std::string asContents[] = {
+        "<OL><LI>aa</OL>",
+        "<UL><LI>aa</UL>",
+        "<BLOCKQUOTE>aa</BLOCKQUOTE>",
+        "<OL START=99999><LI>aa</OL>",
+        "<UL><LI>" + Left(30, 20) + "aa</UL>",
+        "<BLOCKQUOTE><OL><LI>aa<UL><LI>bb cc</UL></OL></BLOCKQUOTE>dd",
+    };
+    LaidOutMarkup sPage;
+    for (const std::string& sContent : asContents) {
+        const std::string sMarkup = "<TABLE BORDER=1><TR><TD>" + sContent + "<TD>zz</TABLE>";
+        EXPECT_EQ(FindLayoutFault(sPage, sMarkup, LaidOutMarkup::DEFAULT_WIDTH), "") << sContent;
+        EXPECT_EQ(FindLayoutFault(sPage, sMarkup, 60), "") << sContent;
+    }
+}
+
 // Where a marker is wider than the room that its list leaves it, or stands outside any list, the
 // first line of its item starts as far right as it needs. A marker that fits keeps its place.
 TEST(ListLayout, AnItemsTextStandsClearOfAMarkerWiderThanItsRoom) {

@@ -91,6 +91,17 @@ std::string Repeat(size_t nBytes, std::string sText, std::string_view sPart) {
     return sText;
 }
 
+/// The opening part so many times, and then the closing part as often.
+std::string Nest(size_t nDepth, std::string_view sOpen, std::string_view sClose) {
+    std::string sText = "<HTML>";
+    sText.reserve(sText.size() + nDepth * (sOpen.size() + sClose.size()) + 8);
+    for (size_t nLevel = 0; nLevel < nDepth; ++nLevel)
+        sText += sOpen;
+    for (size_t nLevel = 0; nLevel < nDepth; ++nLevel)
+        sText += sClose;
+    return sText + "</HTML>\n";
+}
+
 } // namespace
 
 int main(int nArguments, char** apszArguments) {
@@ -104,10 +115,13 @@ int main(int nArguments, char** apszArguments) {
         sArticle = MakeTable(nSize);
     } else if (sKind == "repeat" && nArguments == 5 && *apszArguments[4] != '\0') {
         sArticle = Repeat(nSize, apszArguments[3], apszArguments[4]);
+    } else if (sKind == "nest" && nArguments == 5) {
+        sArticle = Nest(nSize, apszArguments[3], apszArguments[4]);
     } else {
         std::fputs("usage: make_article prose|outline BYTES\n"
                    "       make_article table ROWS\n"
-                   "       make_article repeat BYTES START PART\n",
+                   "       make_article repeat BYTES START PART\n"
+                   "       make_article nest DEPTH OPEN CLOSE\n",
                    stderr);
         return 2;
     }

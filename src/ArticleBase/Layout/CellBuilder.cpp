@@ -261,8 +261,17 @@ uint32_t CellBuilder::GetMarkerReach() const {
 
 void CellBuilder::PlaceListMarker() {
     _POINT sAt = sPen.GetPosition();
-    sAt.X = std::max(SaturatingSubtract(sAt.X, sMarker.nOffset), 0);
+    sAt.X = std::max(SaturatingSubtract(int64_t{sAt.X} - nMarkerLead, sMarker.nOffset), 0);
     sCell.AddItem(std::move(sMarker.psBullet), sAt);
+    nMarkerLead = 0;
+}
+
+/// A marker wider than the room that its list leaves it, or one outside any list, would reach
+/// into its item's text: the first line starts after it instead. A marker that fits moves nothing.
+void CellBuilder::LeadPastMarker() {
+    nMarkerLead = Saturate<uint32_t>(sMarker.GetLead(sPen.GetPosition().X));
+    if (nMarkerLead > 0)
+        sPen.IndentLine(nMarkerLead);
 }
 
 int64_t CellBuilder::GetRemainingWidth() const {

@@ -55,6 +55,7 @@ private:
     [[nodiscard]] uint32_t GetMarkerHeight() const;
     [[nodiscard]] uint32_t GetMarkerReach() const;
     void PlaceListMarker();
+    void LeadPastMarker();
     [[nodiscard]] bool IsLineEmpty() const { return !psLine || psLine->IsEmpty(); }
     [[nodiscard]] int64_t GetRemainingWidth() const;
 
@@ -99,8 +100,10 @@ private:
     Indents sIndents;
 
     ArtPtr<TextLine> psLine;
-    /// The marker of the list item whose first line is being filled.
+    /// The marker of the list item whose first line is being filled, and how far that line has
+    /// moved right to stand clear of it.
     Indents::Marker sMarker;
+    uint32_t nMarkerLead = 0;
     Align eAlignment;
     bool bLastWasSpace = false;
     bool bHeadingBreak = true;

@@ -101,4 +101,7 @@ void CellBuilder::PlaceAtEdge(LabelledItem sItem) {
         PlaceLabel(std::move(sName), sAt);
     sCell.AddItem(std::move(sItem.psItem), sAt);
     sPen.AddZone(eSide, RECTANGLE(sAt, sSize));
+    // The line in hand has moved beside the float, and has to stand clear of its marker there.
+    if (sMarker.psBullet)
+        LeadPastMarker();
 }

@@ -146,4 +146,5 @@ void CellBuilder::ApplyOrderedList(const OrderedListFormat& sFormat) {
 void CellBuilder::AddListMarker(const ListItemFormat& sFormat) {
     NewLine();
     sMarker = sIndents.MakeMarker(sFormat, sLayoutText);
+    LeadPastMarker();
 }

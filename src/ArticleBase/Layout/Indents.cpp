@@ -26,15 +26,13 @@ Indents::Indents(const CellMargins& sMargins, Viewport& _sSurface)
 
 void Indents::OpenQuote() {
     ++nOpenQuotes;
-    nScreenIndent = SaturatingAdd(nScreenIndent, QUOTE_INDENT);
+    nScreenIndent += QUOTE_INDENT;
 }
 
 void Indents::CloseQuote() {
     if (nOpenQuotes > 0) {
         --nOpenQuotes;
-        Unindent(QUOTE_INDENT);
-    } else if (int64_t{nScreenMargin} + nScreenIndent >= QUOTE_INDENT) {
-        Unindent(QUOTE_INDENT);
+        nScreenIndent -= QUOTE_INDENT;
     }
 }
 
@@ -46,7 +44,7 @@ void Indents::Apply(const UnorderedListFormat& sFormat, LayoutText& sText) {
     sInText.eBulletType = eType;
     const int32_t nScreenStep = UNORDERED_STEP * GetScreenStepOf(*sText.MakeBullet(eType));
     if (sFormat.IsEnd()) {
-        CloseList(nScreenStep);
+        CloseList(false);
         return;
     }
     sInText.bOrdered = false;
@@ -56,7 +54,7 @@ void Indents::Apply(const UnorderedListFormat& sFormat, LayoutText& sText) {
 void Indents::Apply(const OrderedListFormat& sFormat, LayoutText& sText) {
     const int32_t nScreenStep = ORDERED_STEP * GetScreenStepOf(*sText.MakeTextBullet("1"));
     if (sFormat.IsEnd()) {
-        CloseList(nScreenStep);
+        CloseList(true);
         return;
     }
     sInText.bOrdered = true;
@@ -83,9 +81,11 @@ Indents::Marker Indents::MakeMarker(const ListItemFormat& sFormat, LayoutText& s
             sShown != sKept)
             psMarker = Make(sShown, false);
     }
-    const int64_t nOffset = sList.bOrdered ? psMarker->GetWidth() + sList.nStep / ORDERED_STEP
-                                           : BULLET_OFFSET * psMarker->GetWidth();
-    return {std::move(psMarker), std::min<int64_t>(nOffset, sList.nStep)};
+    // Outside any list there is no step for the marker to hang in: it stands where the text would.
+    const int64_t nWidth = psMarker->GetWidth();
+    const int64_t nGap = sList.bOrdered ? sList.nStep / ORDERED_STEP : (BULLET_OFFSET - 1) * nWidth;
+    const int64_t nRoom = asOpenLists.empty() ? 0 : sList.nStep;
+    return {std::move(psMarker), std::min(nWidth + nGap, nRoom), nWidth, nGap};
 }
 
 std::optional<uint32_t> Indents::GetOutdent() const {
@@ -102,30 +102,33 @@ int32_t Indents::GetLeftMargin() const {
 }
 
 int32_t Indents::GetListIndent() const {
-    int64_t nLists = 0;
-    for (const List& sList : asOpenLists)
-        nLists += sList.nScreenStep;
     const int64_t nReach = int64_t{nScreenMargin} + nScreenIndent;
-    const int64_t nIndent =
-        int64_t{ScaleFromEdge(nReach)} - ScaleFromEdge(nReach - std::min(nLists, nReach));
+    const int64_t nIndent = int64_t{ScaleFromEdge(nReach)} -
+                            ScaleFromEdge(nReach - std::min(nScreenListIndent, nReach));
     return Saturate<int32_t>(std::clamp<int64_t>(nIndent, 0, GetLeftMargin()));
 }
 
 void Indents::OpenList(List sList) {
     const int32_t nBefore = GetLeftMargin();
-    nScreenIndent = SaturatingAdd(nScreenIndent, sList.nScreenStep);
+    nScreenIndent += sList.nScreenStep;
+    nScreenListIndent += sList.nScreenStep;
     sList.sMarkers.nStep = SaturatingSubtract(GetLeftMargin(), nBefore);
     sInText.nStep = sList.sMarkers.nStep;
+    (sList.sMarkers.bOrdered ? anOpenOrdered : anOpenUnordered).push_back(asOpenLists.size());
     asOpenLists.push_back(sList);
 }
 
-void Indents::CloseList(int32_t nStrayScreenStep) {
-    if (asOpenLists.empty()) {
-        Unindent(nStrayScreenStep);
+void Indents::CloseList(bool bOrdered) {
+    std::vector<size_t>& anOfKind = bOrdered ? anOpenOrdered : anOpenUnordered;
+    if (anOfKind.empty())
         return;
-    }
-    Unindent(asOpenLists.back().nScreenStep);
-    asOpenLists.pop_back();
+    List& sList = asOpenLists[anOfKind.back()];
+    anOfKind.pop_back();
+    sList.bClosed = true;
+    nScreenIndent -= sList.nScreenStep;
+    nScreenListIndent -= sList.nScreenStep;
+    while (!asOpenLists.empty() && asOpenLists.back().bClosed)
+        asOpenLists.pop_back();
 }
 
 Indents::MarkerText Indents::TakeMarkerText(Markers& sMarkers, ArtGlobal::BulletType eOwnType) {
@@ -133,11 +136,6 @@ Indents::MarkerText Indents::TakeMarkerText(Markers& sMarkers, ArtGlobal::Bullet
         return {.sNumber = std::to_string(sMarkers.nCounter++) + '.'};
     return {.sNumber = {},
             .eBulletType = eOwnType == ArtGlobal::LIST_DEFAULT ? sMarkers.eBulletType : eOwnType};
-}
-
-void Indents::Unindent(int64_t nScreenPixels) {
-    nScreenIndent = Saturate<int32_t>(
-        std::max(int64_t{nScreenIndent} - nScreenPixels, -int64_t{nScreenMargin}));
 }
 
 int32_t Indents::ScaleFromEdge(int64_t nScreenPixels) const {

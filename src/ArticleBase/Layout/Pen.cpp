@@ -96,6 +96,12 @@ void Pen::TakeRoom(const FloatZoneList::Row& sPlace, const Flow& sFlow) {
     nLineIndent = 0;
 }
 
+void Pen::IndentLine(uint32_t nPixels) {
+    sPosition.X = SaturatingAdd(sPosition.X, nPixels);
+    nLineWidth = nLineWidth > nPixels ? nLineWidth - nPixels : 0;
+    nLineIndent = Saturate<uint32_t>(int64_t{nLineIndent} + nPixels);
+}
+
 // The indent gives way unless it leaves more than a fifth of the line and ten characters.
 void Pen::IndentBody(int64_t nLeast) {
     if (!nBodyIndent)

@@ -29,6 +29,9 @@ public:
     void SetBodyIndent(std::optional<uint32_t> nIndent) { nBodyIndent = nIndent; }
     [[nodiscard]] bool HasBodyIndent() const { return nBodyIndent.has_value(); }
     void SetParagraphStart(bool bStart) { bParagraphStart = bStart; }
+    /// Moves the start of the line in hand right by that much, within its room. The line keeps it
+    /// where it has to move beside floats, as it keeps its body indent; the next one does not.
+    void IndentLine(uint32_t nPixels);
 
     /// Moves down by nHeight, and on to the first place where a line has any room.
     ///

@@ -133,7 +133,7 @@ TEST(CellBuilder, HangsListMarkersInTheMargin) {
                            {"<OL START=9><LI>a<LI>b</OL>c",
                             {"16,0 9.", "40,0 a", "8,16 10.", "40,16 b", "0,32 c"}},
                            {"<OL START=1000><LI>a", {"0,0 1000.", "40,0 a"}},
-                           {"<LI TXRTYPE=CIRCLE>a", {"0,0 o", "0,0 a"}},
+                           {"<LI TXRTYPE=CIRCLE>a", {"0,0 o", "16,0 a"}},
                            {"</OL></UL>a", {"0,0 a"}},
                            {"<UL><OL></OL><LI TXRTYPE=CIRCLE>a", {"8,0 o", "24,0 a"}},
                        });

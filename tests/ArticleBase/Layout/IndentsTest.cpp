@@ -26,7 +26,7 @@ private:
 
 // Measured from the page's edge, through the margin on which they stand.
 TEST(Indents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToTheirMargin) {
-    for (const int nScreenMargin : {0, 7, 10}) {
+    for (const int nScreenMargin : {0, 7, 10, 25}) {
         for (const double fDotsPerPixel : {1.0, 300.0 / 96, 600.0 / 96, 360.0 / 96, 203.0 / 96}) {
             SCOPED_TRACE(fDotsPerPixel);
             SCOPED_TRACE(nScreenMargin);
@@ -51,11 +51,9 @@ TEST(Indents, StayWithinADotOfTheirScreenLengthAtAnyDepthAndComeBackToTheirMargi
             }
             EXPECT_EQ(sIndents.GetLeftMargin(), nStart);
 
-            // An end without its quote takes away one quote's indent, where the margin allows it.
+            // An end without its quote takes no indent, whatever the margin.
             sIndents.CloseQuote();
-            const int nLeft =
-                nScreenMargin >= QUOTE_INDENT ? nScreenMargin - QUOTE_INDENT : nScreenMargin;
-            EXPECT_NEAR(sIndents.GetLeftMargin(), nLeft * fDotsPerPixel, 1);
+            EXPECT_EQ(sIndents.GetLeftMargin(), nStart);
             EXPECT_EQ(sIndents.GetListIndent(), 0);
             sIndents.SetOutdent(std::nullopt);
             EXPECT_EQ(sIndents.GetOutdent(), std::nullopt);

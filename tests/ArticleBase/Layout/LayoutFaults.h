@@ -17,6 +17,11 @@ std::string Left(int nWidth, int nHeight);
 std::string Right(int nWidth, int nHeight);
 
 /// What a reader would find wrong with a layout: a picture over another one; a text, list marker,
-/// rule or table over a float; a marker over a text or over another marker; a rule of no width;
-/// words lost, doubled or out of order. Empty when nothing is. The page is laid out again.
-std::string FindLayoutFault(LaidOutMarkup& sPage, const std::string& sMarkup, uint32_t nWidth);
+/// rule or table over a float; a marker over a text or over another marker; a text over another
+/// text; a table's frame or a rule across a word; a rule of no width; words lost, doubled or,
+/// unless any order will do, out of order. Empty when nothing is. The page is laid out again.
+/// Blanks at the end of a text are left out. The markers and pictures of table cells count as those
+/// of the page. A floating table is drawn after the words that follow it on its line.
+enum class WordOrder { KEPT, ANY };
+std::string FindLayoutFault(LaidOutMarkup& sPage, const std::string& sMarkup, uint32_t nWidth,
+                            WordOrder eOrder = WordOrder::KEPT);

@@ -17,9 +17,15 @@ std::string Picture(int nWidth, int nHeight, const std::string& sAlign) {
 /// Markup of lists nested up to three deep, of both kinds, with floating pictures at the start of
 /// items, in them, as all that they hold, and beside the lists; with quotes and headings. Its words
 /// come in order, each of them once.
+///
+/// With tables, it also holds tables in items and lists in cells, tables beside floats, items
+/// outside any list, start values up to the largest, and ends without their start or crossing
+/// another list's. Tables do not nest: the markup drops an inner one.
 class ListMarkup {
 public:
-    explicit ListMarkup(uint32_t nSeed) : sRandom(nSeed) {}
+    enum class Mix { LISTS, WITH_TABLES_AND_STRAY_ENDS };
+
+    explicit ListMarkup(uint32_t nSeed, Mix _eMix = Mix::LISTS) : sRandom(nSeed), eMix(_eMix) {}
 
     std::string Make() {
         std::string sMarkup;
@@ -45,9 +51,61 @@ private:
                      Pick(2) ? "ALIGN=LEFT" : "ALIGN=RIGHT");
     }
 
+    [[nodiscard]] bool IsMixed() const { return eMix == Mix::WITH_TABLES_AND_STRAY_ENDS; }
+
+    std::string StartValue() {
+        if (!IsMixed())
+            return std::to_string(Pick(12));
+        switch (Pick(5)) {
+        case 0:
+            return std::to_string(Pick(12));
+        case 1:
+            return std::to_string(9990 + Pick(10));
+        case 2:
+            return std::to_string(INT32_MAX - Pick(3));
+        default:
+            return std::to_string(std::uniform_int_distribution<int32_t>(0, INT32_MAX)(sRandom));
+        }
+    }
+
+    std::string StrayEnd() {
+        static const char* const apszEnds[] = {"</UL>", "</OL>", "</BLOCKQUOTE>", "</LI>"};
+        return apszEnds[Pick(4)];
+    }
+
+    std::string Table(int nDepth) {
+        bInTable = true;
+        static const char* const apszAttributes[] = {"", " BORDER=1", " BORDER=2 CELLPADDING=1",
+                                                     " ALIGN=LEFT BORDER=1", " ALIGN=RIGHT"};
+        std::string sTable = std::string("<TABLE") + apszAttributes[Pick(5)] + '>';
+        for (int nRows = 1 + Pick(2); nRows > 0; --nRows) {
+            sTable += "<TR>";
+            for (int nCells = 1 + Pick(3); nCells > 0; --nCells) {
+                sTable += "<TD>";
+                sTable += nDepth < MAXIMUM_DEPTH && Pick(3) != 0 ? Block(nDepth + 1) : Text();
+            }
+        }
+        bInTable = false;
+        return sTable + "</TABLE>";
+    }
+
     // Each part is made in turn, so that the words come in order.
     std::string Block(int nDepth) {
         std::string sBlock;
+        if (IsMixed() && !bInTable) {
+            switch (Pick(9)) {
+            case 0:
+                sBlock = Float();
+                return sBlock + Table(nDepth);
+            case 1:
+                return Table(nDepth);
+            case 2:
+                sBlock = "<LI>" + Text();
+                return sBlock + StrayEnd();
+            default:
+                break;
+            }
+        }
         switch (Pick(6)) {
         case 0:
             sBlock = "<H3>" + Text();
@@ -67,12 +125,13 @@ private:
 
     std::string List(int nDepth) {
         const bool bOrdered = Pick(2) != 0;
-        std::string sList =
-            bOrdered ? (Pick(3) == 0 ? "<OL START=" + std::to_string(Pick(12)) + '>' : "<OL>")
-                     : (Pick(3) == 0 ? "<UL TYPE=CIRCLE>" : "<UL>");
+        std::string sList = bOrdered ? (Pick(3) == 0 ? "<OL START=" + StartValue() + '>' : "<OL>")
+                                     : (Pick(3) == 0 ? "<UL TYPE=CIRCLE>" : "<UL>");
         for (int nItems = 1 + Pick(4); nItems > 0; --nItems) {
             sList += "<LI>";
             sList += Item(nDepth);
+            if (IsMixed() && Pick(6) == 0)
+                sList += StrayEnd();
         }
         return sList + (bOrdered ? "</OL>" : "</UL>");
     }
@@ -96,6 +155,8 @@ private:
     }
 
     std::mt19937 sRandom;
+    Mix eMix;
+    bool bInTable = false;
     int nWord = 0;
 };
 
@@ -117,6 +178,27 @@ TEST(ListLayout, EveryMarkerStandsClearOfPicturesTextsAndOtherMarkers) {
             }
         }
     }
+}
+
+// Each markup takes a width in thirty, a different one for each.
+TEST(ListLayout, NoTextMeetsAnotherOrAFrameInTablesQuotesAndStrayEnds) {
+    constexpr uint32_t MARKUPS = 50;
+    LaidOutMarkup sPage;
+    uint32_t nFaulty = 0;
+    for (uint32_t nSeed = 1; nSeed <= MARKUPS; ++nSeed) {
+        const std::string sMarkup =
+            ListMarkup(nSeed, ListMarkup::Mix::WITH_TABLES_AND_STRAY_ENDS).Make();
+        for (uint32_t nWidth = 100 + nSeed * 11 % 30; nWidth <= 1000; nWidth += 30) {
+            if (const std::string sFault = FindLayoutFault(sPage, sMarkup, nWidth, WordOrder::ANY);
+                !sFault.empty()) {
+                ADD_FAILURE() << sFault << ", width " << nWidth << ", markup " << nSeed << ": "
+                              << sMarkup;
+                ++nFaulty;
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(nFaulty, 0U);
 }
 
 TEST(ListLayout, AMarkerKeepsItsListsIndentFromAFloatAfterANestedListEnds) {
@@ -230,5 +312,81 @@ TEST(ListLayout, OnPaperEveryLineStartsWithinADotOfItsPlaceOnTheScreen) {
             for (size_t nStart = 0; nStart < anOnScreen.size(); ++nStart)
                 EXPECT_NEAR(anOnPaper[nStart], FACTOR * anOnScreen[nStart], 1) << nStart;
         }
+    }
+}
+
+// A table's columns are as wide as the lists and quotes of their cells indent their lines.
+TEST(ListLayout, ACellsListsAndQuotesCountInItsColumnsWidth) {
+    const std::string asContents[] = {
+        "<OL><LI>aa</OL>",
+        "<UL><LI>aa</UL>",
+        "<BLOCKQUOTE>aa</BLOCKQUOTE>",
+        "<OL START=99999><LI>aa</OL>",
+        "<UL><LI>" + Left(30, 20) + "aa</UL>",
+        "<BLOCKQUOTE><OL><LI>aa<UL><LI>bb cc</UL></OL></BLOCKQUOTE>dd",
+    };
+    LaidOutMarkup sPage;
+    for (const std::string& sContent : asContents) {
+        const std::string sMarkup = "<TABLE BORDER=1><TR><TD>" + sContent + "<TD>zz</TABLE>";
+        EXPECT_EQ(FindLayoutFault(sPage, sMarkup, LaidOutMarkup::DEFAULT_WIDTH), "") << sContent;
+        EXPECT_EQ(FindLayoutFault(sPage, sMarkup, 60), "") << sContent;
+    }
+}
+
+// Where a marker is wider than the room that its list leaves it, or stands outside any list, the
+// first line of its item starts as far right as it needs. A marker that fits keeps its place.
+TEST(ListLayout, AnItemsTextStandsClearOfAMarkerWiderThanItsRoom) {
+    const struct {
+        std::string sMarkup;
+        uint32_t nWidth;
+        Lines sExpected;
+    } asCases[] = {
+        {"<LI>aa bb", 640, {"0,0 *", "16,0 aa bb"}},
+        {"<OL START=5><LI>a</OL><LI>b", 640, {"16,0 5.", "40,0 a", "0,16 6.", "24,16 b"}},
+        {"<OL START=99999><LI>aa</OL>", 640, {"0,0 99999.", "56,0 aa"}},
+        {"<OL START=99999><LI>aa bb</OL>", 90, {"0,0 99999.", "56,0 aa ", "40,16 bb"}},
+        {"<OL START=9><LI>a<LI>b</OL>", 640, {"16,0 9.", "40,0 a", "8,16 10.", "40,16 b"}},
+        {"<BLOCKQUOTE><LI>a</BLOCKQUOTE>", 640, {"20,0  ", "20,16 *", "36,16 a", "0,32  "}},
+    };
+    for (const auto& sCase : asCases)
+        EXPECT_EQ(LaidOutMarkup(sCase.sMarkup, sCase.nWidth).GetEntries(), sCase.sExpected)
+            << sCase.sMarkup;
+
+    // From 10000. on, the numbers of a list that starts at 9995 are wider than its step.
+    std::string sList = "<OL START=9995>";
+    for (int nItem = 0; nItem < 8; ++nItem)
+        sList += "<LI>aa" + std::to_string(nItem);
+    LaidOutMarkup sPage;
+    EXPECT_EQ(FindLayoutFault(sPage, sList + "</OL>", 640), "");
+}
+
+// An end closes the innermost list or quote of its own kind that is open, and one with none of its
+// kind open takes no indent. The markers' characters in the text stay as they have always been.
+TEST(ListLayout, AnEndTakesBackOnlyTheIndentOfItsOwnKind) {
+    const struct {
+        std::string sMarkup;
+        Lines sExpected;
+        uint32_t nOffsetOfEnd;
+    } asCases[] = {
+        {"<UL><LI>aa</BLOCKQUOTE><LI>bb</UL>end",
+         {"8,0 *", "24,0 aa", "24,16  ", "8,32 *", "24,32 bb", "0,48 end"},
+         8},
+        {"<OL><LI>aa<UL><LI>bb</UL></UL><LI>cc</OL>end",
+         {"16,0 1.", "40,0 aa", "48,16 *", "64,16 bb", "16,32 2.", "40,32 cc", "0,48 end"},
+         15},
+        {"<UL><LI>aa<OL><LI>bb</UL><LI>cc</OL><LI>dd</UL>end",
+         {"8,0 *", "24,0 aa", "40,16 1.", "64,16 bb", "16,32 2.", "40,32 cc", "0,48 3.", "24,48 dd",
+          "0,64 end"},
+         20},
+        {"</UL></OL></BLOCKQUOTE>aa", {"0,0  ", "0,16 aa"}, 2},
+        {"<BLOCKQUOTE><UL><LI>aa</BLOCKQUOTE><LI>bb</UL>end",
+         {"20,0  ", "28,16 *", "44,16 aa", "24,32  ", "8,48 *", "24,48 bb", "0,64 end"},
+         8},
+    };
+    for (const auto& sCase : asCases) {
+        const LaidOutMarkup sPage(sCase.sMarkup, 300);
+        EXPECT_EQ(sPage.GetEntries(), sCase.sExpected) << sCase.sMarkup;
+        EXPECT_EQ(sPage.sCell.GetLines().back()->GetFirstTextOffset(), sCase.nOffsetOfEnd)
+            << sCase.sMarkup;
     }
 }

@@ -49,7 +49,7 @@ void TableCell::SetSelected(bool bSelect) {
 }
 
 void TableCell::AddFormatItem(ArtPtr<FormatItem> psFormat) {
-    sMeasures.MeasureFormat(*psFormat);
+    sMeasures.MeasureFormat(*psFormat, *GetViewport());
     DeferredCell::AddFormatItem(std::move(psFormat));
 }
 
@@ -63,7 +63,7 @@ void TableCell::DisplayClipped(const _POINT& sAt, const RECTANGLE& sClip) {
         Erase(sAt);
     bWasSelected = IsSelected();
 
-    // Indents are no part of a cell's measures, so they can push a line out past its right edge.
+    // A line can reach past the right edge where its column is narrower than its content asks.
     RECTANGLE sRows = sClip;
     sRows.right = std::numeric_limits<int32_t>::max();
     DeferredCell::DisplayClipped(sAt, sRows);

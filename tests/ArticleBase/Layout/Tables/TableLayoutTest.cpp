@@ -95,7 +95,8 @@ TEST(TableLayout, SharesTheWidthOutAmongTheColumns) {
     });
 }
 
-// A cell's lines end where its layout ends them, so a run that can't be broken ends there too.
+// A cell's lines end where its layout ends them, so a run that can't be broken ends there too. It
+// counts from where its line starts, after the indents of the lists and quotes around it.
 TEST(TableLayout, MeasuresTheRunsOfACellLineByLine) {
     const struct {
         std::string sContent;
@@ -105,10 +106,10 @@ TEST(TableLayout, MeasuresTheRunsOfACellLineByLine) {
         {"moonrise<P>moon", "moonrise"},
         {"<H3>moon</H3>moonrise", "moonrise"},
         {"<H3>moonrise</H3>moon", "<H3>moonrise</H3>"},
-        {"<UL><LI>moon<LI>moonrise</UL>moon", "moonrise"},
-        {"<OL><LI>moonrise</OL>moon", "moonrise"},
+        {"<UL><LI>moon<LI>moonrise</UL>moon", "<UL><LI>moonrise</UL>"},
+        {"<OL><LI>moonrise</OL>moon", "<OL><LI>moonrise</OL>"},
         {"moon<HR>moonrise", "moonrise"},
-        {"moon<BLOCKQUOTE>moonrise</BLOCKQUOTE>moon", "moonrise"},
+        {"moon<BLOCKQUOTE>moonrise</BLOCKQUOTE>moon", "<BLOCKQUOTE>moonrise</BLOCKQUOTE>"},
         {"moon<B>rise</B><BR>moon", "moonrise"},
         {"moon<A NAME=half></A>rise<BR>moon", "moonrise"},
     };
@@ -117,6 +118,7 @@ TEST(TableLayout, MeasuresTheRunsOfACellLineByLine) {
             << sCase.sContent;
     }
     EXPECT_EQ(MeasureMinimumWidth("moonrise"), 8 * TestViewport::CHARACTER_WIDTH);
+    EXPECT_EQ(MeasureMinimumWidth("<OL><LI>moonrise</OL>"), 13 * TestViewport::CHARACTER_WIDTH);
 }
 
 TEST(TableLayout, ACellOfOneWordLinesLeavesTheTableInsideItsWindow) {

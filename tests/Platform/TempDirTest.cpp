@@ -2,10 +2,12 @@
 
 #include "support/TempDir.h"
 #include "Platform/Sanitizer.h"
+#include "support/FailingMemory.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <memory>
@@ -14,15 +16,29 @@
 
 namespace {
 
-/// Runs a fault in a child process that has a folder of its own. Answers the folder's path.
-std::string FolderOfAChildThat(void (*pfnFault)(), int& nStatus) {
+void* volatile pvLost = nullptr;
+
+constexpr int LEAK_EXIT_CODE = 1;
+
+/// What a child process that ran a fault in a folder of its own left behind.
+struct ChildsEnd {
+    std::string sFolder;
+    int nStatus = 0;
+    std::string sReport;
+};
+
+/// Runs a fault in a child process that has a folder of its own. The child's report goes to a file
+/// in the folder sBeside.
+ChildsEnd RunInAChild(void (*pfnFault)(), const TempDir& sBeside) {
+    ChildsEnd sEnd;
+    const std::string sReportFile = sBeside.GetPath("report");
     int anPipe[2];
     if (pipe(anPipe) != 0)
-        return {};
+        return sEnd;
     const pid_t nChild = fork();
     if (nChild == 0) {
         close(anPipe[0]);
-        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        dup2(open(sReportFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         const TempDir sOwn;
         const std::string sPath = sOwn.GetPath();
         const bool bTold =
@@ -33,13 +49,21 @@ std::string FolderOfAChildThat(void (*pfnFault)(), int& nStatus) {
         _exit(0);
     }
     close(anPipe[1]);
-    std::string sPath;
     char acBuffer[256];
     for (ssize_t nRead; (nRead = read(anPipe[0], acBuffer, sizeof acBuffer)) > 0;)
-        sPath.append(acBuffer, static_cast<size_t>(nRead));
+        sEnd.sFolder.append(acBuffer, static_cast<size_t>(nRead));
     close(anPipe[0]);
-    waitpid(nChild, &nStatus, 0);
-    return sPath;
+    waitpid(nChild, &sEnd.nStatus, 0);
+    sEnd.sReport = sBeside.Read("report");
+    return sEnd;
+}
+
+/// Blocks that nothing points to any more. Several, so that a copy of a pointer left in a
+/// register or on the stack keeps none but the last from being reported.
+[[gnu::noinline]] void LoseBlocks() {
+    for (int nBlock = 0; nBlock < 8; ++nBlock)
+        pvLost = std::malloc(64);
+    pvLost = nullptr;
 }
 
 // A sanitizer's report ends the process without unwinding. A child process that a test forks
@@ -47,30 +71,53 @@ std::string FolderOfAChildThat(void (*pfnFault)(), int& nStatus) {
 TEST(TempDir, GoesWhenASanitizerEndsTheProcess) {
     if (!Platform::HEAP_IS_WATCHED)
         GTEST_SKIP() << "no sanitizer in this build";
+    // The leak report comes at exit, after the statics are gone, with the child's folder still
+    // there; the report under failing memory comes where the low-memory tests spend their time.
     const struct {
         const char* pszFault;
         void (*pfnFault)();
+        int nExitCode;
+        const char* pszReport;
     } asCases[] = {
         {"undefined behaviour",
          [] {
              volatile int nLarge = INT_MAX;
              nLarge = nLarge + 1;
-         }},
+         },
+         1, "runtime error"},
         {"a write past a block",
          [] {
              const auto pnBlock = std::make_unique<volatile int[]>(2);
              pnBlock[2] = 1;
-         }},
+         },
+         1, "heap-buffer-overflow"},
+        {"a write past a block while memory fails",
+         [] {
+             const auto pnBlock = std::make_unique<volatile int[]>(2);
+             const MemoryFailure sFailure(1);
+             pnBlock[2] = 1;
+         },
+         1, "heap-buffer-overflow"},
+        {"a leak at exit",
+         [] {
+             LoseBlocks();
+             std::exit(0);
+         },
+         LEAK_EXIT_CODE, "detected memory leaks"},
     };
     const TempDir sParents;
     for (const auto& sCase : asCases) {
-        int nStatus = 0;
-        const std::string sChilds = FolderOfAChildThat(sCase.pfnFault, nStatus);
-        ASSERT_FALSE(sChilds.empty()) << sCase.pszFault;
-        EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 1)
-            << sCase.pszFault << ": " << nStatus;
-        EXPECT_FALSE(std::filesystem::exists(sChilds)) << sCase.pszFault;
+        const ChildsEnd sEnd = RunInAChild(sCase.pfnFault, sParents);
+        ASSERT_FALSE(sEnd.sFolder.empty()) << sCase.pszFault;
+        EXPECT_TRUE(WIFEXITED(sEnd.nStatus) && WEXITSTATUS(sEnd.nStatus) == sCase.nExitCode)
+            << sCase.pszFault << ": " << sEnd.nStatus << "\n"
+            << sEnd.sReport;
+        EXPECT_FALSE(std::filesystem::exists(sEnd.sFolder)) << sCase.pszFault;
         EXPECT_TRUE(std::filesystem::exists(sParents.GetPath())) << sCase.pszFault;
+        EXPECT_NE(sEnd.sReport.find(sCase.pszReport), std::string::npos)
+            << sCase.pszFault << ": " << sEnd.sReport;
+        EXPECT_EQ(sEnd.sReport.find("nested bug"), std::string::npos)
+            << sCase.pszFault << ": " << sEnd.sReport;
     }
 }
 

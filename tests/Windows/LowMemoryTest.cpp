@@ -4,6 +4,8 @@
 // engine's own allocator and once in the library's standard allocations.
 
 #include "ArticleBase/Foundation/ArtAllocator.h"
+#include "ArticleBase/Style/FontArray.h"
+#include "ArticleBase/Style/StyleSheet.h"
 #include "HostLibs/Strings/StringTable.h"
 #include "Windows/support/Articles.h"
 #include "Windows/support/TestHost.h"
@@ -175,6 +177,14 @@ std::vector<size_t> Visit(TestHost& sHost, const Allocator& sAllocator,
     return anRequests;
 }
 
+/// The fonts that the article's style sheet has made, which it keeps for as long as it lives: the
+/// one cache that a failure may make grow.
+size_t CountFonts(TestHost& sHost) {
+    const StyleSheet* psSheet = sHost.psWindow ? sHost->GetStyleSheet() : nullptr;
+    const FontArray* psFonts = psSheet ? psSheet->GetFontArray() : nullptr;
+    return psFonts ? psFonts->GetEntries().size() : 0;
+}
+
 /// With memory back, a new article opens, is titled and drawn.
 void ExpectAWorkingWindow(TestHost& sHost) {
     sHost.Open(MakeLink("go", "fresh") + "<BR>" + MakeLines(50), 2, "Fresh");
@@ -194,6 +204,7 @@ TEST_P(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
     const std::vector<size_t> anRequests = Visit(sHost, sAllocator);
     ExpectAWorkingWindow(sHost);
     size_t nInUse = GetArtAllocator().GetBytesInUse();
+    size_t nFonts = CountFonts(sHost);
 
     for (size_t nStep = 0; nStep < std::size(VISIT); ++nStep) {
         // Every one of the first requests, then a spread over the rest.
@@ -204,12 +215,15 @@ TEST_P(LowMemory, EveryCallOfAVisitFailsSoundlyAndTheNextArticleOpens) {
             Visit(sHost, sAllocator, nStep, nNth);
             ExpectAWorkingWindow(sHost);
             // A failure can leave an article at a size at which the clean visit never showed it,
-            // and the rest of the visit then fills the caches with the fonts of that size. The same
-            // failure again finds them there, and then nothing may stay.
-            if (GetArtAllocator().GetBytesInUse() != nInUse) {
+            // and the rest of the visit then makes the fonts of that size. Only then may more
+            // memory stay in use; the same failure again finds them there, and then nothing may.
+            // Anything else that stays is a leak, however little or seldom.
+            if (CountFonts(sHost) > nFonts) {
+                nFonts = CountFonts(sHost);
                 nInUse = GetArtAllocator().GetBytesInUse();
                 Visit(sHost, sAllocator, nStep, nNth);
                 ExpectAWorkingWindow(sHost);
+                EXPECT_EQ(CountFonts(sHost), nFonts);
             }
             EXPECT_EQ(sAssertions.GetCount(), 0);
             EXPECT_EQ(GetArtAllocator().GetBytesInUse(), nInUse);

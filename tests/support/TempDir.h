@@ -21,7 +21,9 @@ public:
     [[nodiscard]] std::string Read(std::string_view sName) const;
 
     /// Removes the folders of this process that are still there, for a process that ends without
-    /// unwinding, as it does on a sanitizer's report.
+    /// unwinding, as it does on a sanitizer's report. Where a sanitizer can call it, it allocates
+    /// nothing and needs no static object, so it serves while memory fails and after exit has
+    /// destroyed the statics.
     static void RemoveAll() noexcept;
 
 private:

@@ -64,8 +64,10 @@ void HTMLArticle::SetFontSize(ZArticleFont::FontSizes eSize) {
     if (IsPrinting())
         return;
 
-    // The setting is written first, so that a write that fails leaves the article, the setting and
-    // the view at the old size.
+    // The setting is written first, so that a write that runs out of memory leaves the article, the
+    // setting and the view at the old size. A profile that cannot be written is no reason to refuse
+    // the size: its answer is not looked at, this process goes on with the new size, and the next
+    // one starts from what was stored before.
     const ArticleFontSize sNewSize(eSize);
     sNewSize.WriteFontSizeSetting();
     sFontSize = sNewSize;

@@ -7,36 +7,89 @@
 #include "ArticleBase/Style/NamedCharTable.h"
 #include "Platform/Guarded.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace {
 
 constexpr std::string_view LINE_BREAK = "\r\n";
 constexpr std::string_view PARAGRAPH_BREAK = "\r\n\r\n";
 
+/// The lists that are open, each with its own kind and count. An end closes the innermost open
+/// list of its own kind, and leaves the others as they are; one with none of its kind open does
+/// nothing. Every change takes constant time, however deep the lists nest.
+class OpenLists {
+public:
+    /// A bulleted list ignores nStart.
+    void Open(bool bOrdered, int32_t nStart) {
+        if (bOrdered)
+            asNumbered.push_back({.nOpened = nOpened++, .nNext = nStart});
+        else
+            anBulleted.push_back(nOpened++);
+    }
+
+    void Close(bool bOrdered) {
+        if (bOrdered && !asNumbered.empty())
+            asNumbered.pop_back();
+        else if (!bOrdered && !anBulleted.empty())
+            anBulleted.pop_back();
+    }
+
+    [[nodiscard]] bool IsEmpty() const { return asNumbered.empty() && anBulleted.empty(); }
+
+    /// Whether the list opened last of those still open is numbered.
+    [[nodiscard]] bool IsInnermostNumbered() const {
+        return !asNumbered.empty() &&
+               (anBulleted.empty() || asNumbered.back().nOpened > anBulleted.back());
+    }
+
+    /// The number of the next item of the innermost numbered list, which it then counts.
+    int64_t TakeNumber() { return asNumbered.back().nNext++; }
+
+private:
+    struct Numbered {
+        uint64_t nOpened;
+        int64_t nNext;
+    };
+
+    /// Each list's place in the order of opening, which tells which one is innermost.
+    uint64_t nOpened = 0;
+    std::vector<Numbered> asNumbered;
+    std::vector<uint64_t> anBulleted;
+};
+
 /// Lays the items of an article out as lines of text.
 class AsciiWriter {
 public:
     void AddRun(std::string_view sRun) {
-        const bool bAfterBlank =
-            sResult.ends_with(' ') || sResult.ends_with('\r') || sResult.ends_with('\n');
-        if (!bInTitle)
-            AppendCollapsingBlanks(sResult, sRun, bAfterBlank);
+        if (bInTitle || sRun.empty())
+            return;
+        KeepApartFromListEdge(sRun.front());
+        AppendCollapsingBlanks(sResult, sRun, EndsInBlank());
     }
 
     void AddTag(const AvTag& sTag) {
         switch (sTag.GetKind()) {
         case AvTag::NAMED_CHAR:
             if (!bInTitle)
-                sResult += sTag.As<NamedCharTag>().SpellInAscii(sCharMaps);
+                AddText(sTag.As<NamedCharTag>().SpellInAscii(sCharMaps));
             break;
         case AvTag::TITLE:
             bInTitle = sTag.IsStartTag();
             break;
         case AvTag::OL:
-            bNumbering = sTag.IsStartTag();
-            nItemNumber = 0;
+            if (sTag.IsStartTag())
+                sLists.Open(true, sTag.As<OLTag>().GetStart());
+            else
+                sLists.Close(true);
+            nListEdge = sResult.size();
             break;
         case AvTag::UL:
-            bBullets = sTag.IsStartTag();
+            if (sTag.IsStartTag())
+                sLists.Open(false, 0);
+            else
+                sLists.Close(false);
+            nListEdge = sResult.size();
             break;
         case AvTag::LI:
             if (sTag.IsStartTag())
@@ -57,13 +110,35 @@ public:
     [[nodiscard]] std::string TakeResult() { return std::move(sResult); }
 
 private:
-    void AddListItem(const LITag& sTag) {
-        if (!bNumbering && !bBullets)
+    [[nodiscard]] bool EndsInBlank() const {
+        return sResult.ends_with(' ') || sResult.ends_with('\r') || sResult.ends_with('\n');
+    }
+
+    void AddText(const std::string& sText) {
+        if (sText.empty())
             return;
+        KeepApartFromListEdge(sText.front());
+        sResult += sText;
+    }
+
+    /// A list's start or end, and an item outside any list, part the words on either side as a
+    /// break does. Where the text already parts them there, it is left as it is.
+    void KeepApartFromListEdge(char cNext) {
+        if (sResult.size() == nListEdge && cNext != ' ' && !sResult.empty() && !EndsInBlank())
+            sResult += LINE_BREAK;
+    }
+
+    /// An item outside any list has no marker, but starts on a line of its own all the same.
+    void AddListItem(const LITag& sTag) {
+        if (sLists.IsEmpty()) {
+            nListEdge = sResult.size();
+            return;
+        }
+        const bool bNumbered = sLists.IsInnermostNumbered();
         if (!sResult.ends_with('\n'))
-            sResult += bNumbering ? PARAGRAPH_BREAK : LINE_BREAK;
-        sResult +=
-            bNumbering ? std::to_string(++nItemNumber) + '.' : SpellBullet(sTag.GetBulletType());
+            sResult += bNumbered ? PARAGRAPH_BREAK : LINE_BREAK;
+        sResult += bNumbered ? std::to_string(sLists.TakeNumber()) + '.'
+                             : SpellBullet(sTag.GetBulletType());
         sResult += ' ';
     }
 
@@ -76,9 +151,10 @@ private:
     const NamedCharTable& sCharMaps = NamedCharTable::GetInstance();
     std::string sResult;
     bool bInTitle = false;
-    bool bNumbering = false;
-    bool bBullets = false;
-    uint32_t nItemNumber = 0;
+    OpenLists sLists;
+    /// The length of the result where a list last started or ended, or an item outside any list
+    /// began.
+    size_t nListEdge = std::string::npos;
 };
 
 } // namespace

@@ -85,9 +85,7 @@ show_progress() {
 
 # Prints the reason that apt's log gives for the first file that it could not fetch. apt-get update
 # succeeds all the same, and goes on with the lists of an earlier run where there are some.
-wine32_unreached() {
-    sed -nE 's/^[WE]: Failed to fetch [^ ]+ +//p' "$WINE32_APT/log" | head -n 1
-}
+wine32_unreached() { apt_unreached <"$WINE32_APT/log" 2>/dev/null; }
 
 # Fails, with apt's reason, where some of the archive could not be reached.
 wine32_check_reached() {

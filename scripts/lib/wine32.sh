@@ -109,7 +109,9 @@ wine32_apt_setup() {
     : >"$WINE32_APT/status"
     : >"$WINE32_APT/log"
     wine32_sources "$uri" "$options" >"$WINE32_APT/sources.list"
+    # Of the archive's lists, only those of packages are read: translations would add a third.
     cat >"$WINE32_APT/apt.conf" <<EOF
+Acquire::Languages "none";
 APT::Architecture "i386";
 APT::Architectures { "i386"; "amd64"; };
 APT::Sandbox::User "$(id -un)";

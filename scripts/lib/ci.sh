@@ -5,9 +5,9 @@
 # .ci/run there as USER, in place of this process.
 #
 # There is one copy, the folder tree in USER's home, whatever folder the run was started from, and
-# its build/ is kept from one run to the next: a CI that checks out to a new folder each time would
-# otherwise build from cold each time, or keep a build/ of several GB for each checkout. Runs take
-# turns in it.
+# runs take turns in it. Its build/ is kept from one run to the next: a CI that checks out to a new
+# folder each time keeps one build/ of some GB, not one for each checkout, and fetches the 32-bit
+# Wine and makes the Wine prefixes once.
 ci_as_user() {
     local user=$1 home copy lock
     getent passwd "$user" >/dev/null || useradd --create-home --shell /bin/bash "$user"

@@ -44,10 +44,23 @@ die() {
     exit 1
 }
 
+# Passes apt's output on to the standard error, and prints the reason that it gives for the first
+# file that it could not fetch, if any: apt-get update only warns where the archive is unreachable.
+apt_unreached() {
+    local line reason=
+    while IFS= read -r line || [[ $line ]]; do
+        printf '%s\n' "$line" >&2
+        [[ $reason || ! $line =~ ^[WE]:\ Failed\ to\ fetch\ [^\ ]+\ +(.*) ]] ||
+            reason=${BASH_REMATCH[1]}
+    done
+    printf '%s' "$reason"
+}
+
 # Installs those of the named Debian packages that are missing, showing apt's steps. Where that
-# fails, as it does for a user whom sudo refuses, says what to ask an administrator for.
+# fails, says that the archive could not be reached, with apt's reason, where it could not; or else,
+# as for a user whom sudo refuses, what to ask an administrator for.
 need_packages() {
-    local package missing=() sudo=()
+    local package missing=() sudo=() unreached=
     command -v dpkg-query >/dev/null || return 0 # Not Debian: the tools must be there already.
     for package in $(printf '%s\n' "$@" | sort -u); do
         [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
@@ -57,13 +70,17 @@ need_packages() {
 
     say "Installing ${missing[*]}"
     ((EUID == 0)) || sudo=(sudo)
-    { ((EUID == 0)) || command -v sudo >/dev/null; } &&
-        "${sudo[@]}" apt-get update -q >&2 &&
-        "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
-            apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 ||
-        die "could not install ${missing[*]}. Ask an administrator to install them" \
-            "(apt-get install --no-install-recommends ${missing[*]}); once they are there," \
-            "everything runs without sudo."
+    if ((EUID == 0)) || command -v sudo >/dev/null; then
+        # What an earlier update fetched may serve all the same.
+        unreached=$("${sudo[@]}" apt-get update -q 2>&1 | apt_unreached) &&
+            "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
+                apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 && return 0
+        [[ ! $unreached ]] ||
+            die "could not install ${missing[*]}: apt could not reach the archive: $unreached"
+    fi
+    die "could not install ${missing[*]}. Ask an administrator to install them" \
+        "(apt-get install --no-install-recommends ${missing[*]}); once they are there," \
+        "everything runs without sudo."
 }
 
 # Prints the Wine prefix of a bitness, 64 or 32: build/wine, or what ARTICLE_WINE_PREFIX names, with

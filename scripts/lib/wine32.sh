@@ -85,9 +85,10 @@ show_progress() {
 
 # Prints the reason that apt's log gives for the first file that it could not fetch. apt-get update
 # succeeds all the same, and goes on with the lists of an earlier run where there are some.
-wine32_unreached() {
-    sed -nE 's/^[WE]: Failed to fetch [^ ]+ +//p' "$WINE32_APT/log" | head -n 1
-}
+wine32_unreached() { apt_unreached <"$WINE32_APT/log" 2>/dev/null; }
+
+# Succeeds where apt-get update, whose output the log holds, read no suite's lists, new or kept.
+wine32_reached_none() { ! grep -qE '^(Hit|Get):' "$WINE32_APT/log"; }
 
 # Fails, with apt's reason, where some of the archive could not be reached.
 wine32_check_reached() {
@@ -108,7 +109,9 @@ wine32_apt_setup() {
     : >"$WINE32_APT/status"
     : >"$WINE32_APT/log"
     wine32_sources "$uri" "$options" >"$WINE32_APT/sources.list"
+    # Of the archive's lists, only those of packages are read: translations would add a third.
     cat >"$WINE32_APT/apt.conf" <<EOF
+Acquire::Languages "none";
 APT::Architecture "i386";
 APT::Architectures { "i386"; "amd64"; };
 APT::Sandbox::User "$(id -un)";
@@ -128,6 +131,8 @@ EOF
     say "Fetching the 32-bit Wine from $uri into $WINE32_APT"
     # A suite that the archive lacks fails the update, and only the lists that apt kept matter.
     wine32_shown "Reading the archive's lists" apt-get update || true
+    # Where it reached no suite, apt would go after each package that an earlier run's lists name.
+    ! wine32_reached_none || wine32_check_reached
     if [[ ! $(wine32_apt apt-get indextargets "Release: $CODENAME") ]]; then
         wine32_check_reached
         die "apt could not read the archive's lists; see $WINE32_APT/log"

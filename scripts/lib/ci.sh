@@ -22,11 +22,24 @@ ci_as_user() {
         say "Waiting for the run in $copy to end"
         flock "$lock"
     }
+    ci_remove_old_copies "$user" "$home"
     say "Running the steps as $user, in $copy"
     runuser -u "$user" -- find "$copy" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf {} +
     tar -C "$ROOT" --exclude=./build --exclude=./.git --exclude=./.cache -c . |
         runuser -u "$user" -- tar -C "$copy" -x
     exec runuser -u "$user" -- "$copy/.ci/run"
+}
+
+# Removes the copies that runs before there was one kept, one for each folder they started from:
+# the folders of the user's home named as they named them, each holding a tree with a .ci/run.
+ci_remove_old_copies() {
+    local user=$1 home=$2 old
+    for old in "$home"/*-????????; do
+        [[ ${old##*-} =~ ^[0-9a-f]{8}$ && -f $old/.ci/run && -f $old/scripts/lib/common.sh ]] ||
+            continue
+        say "Removing $old, a copy of the tree that an earlier run kept"
+        runuser -u "$user" -- rm -rf -- "$old"
+    done
 }
 
 # Fails, saying how to mend it, where USER's home is missing or belongs to another: the user's Wine

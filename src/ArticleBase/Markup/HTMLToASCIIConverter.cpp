@@ -64,7 +64,7 @@ public:
     void AddRun(std::string_view sRun) {
         if (bInTitle || sRun.empty())
             return;
-        KeepApartFromListEdge(sRun.front());
+        KeepApartFromEdge(sRun.front());
         AppendCollapsingBlanks(sResult, sRun, EndsInBlank());
     }
 
@@ -82,14 +82,14 @@ public:
                 sLists.Open(true, sTag.As<OLTag>().GetStart());
             else
                 sLists.Close(true);
-            nListEdge = sResult.size();
+            nEdge = sResult.size();
             break;
         case AvTag::UL:
             if (sTag.IsStartTag())
                 sLists.Open(false, 0);
             else
                 sLists.Close(false);
-            nListEdge = sResult.size();
+            nEdge = sResult.size();
             break;
         case AvTag::LI:
             if (sTag.IsStartTag())
@@ -101,6 +101,14 @@ public:
         case AvTag::P:
         case AvTag::HEADING:
             sResult += PARAGRAPH_BREAK;
+            break;
+        case AvTag::TABLE:
+        case AvTag::TR:
+        case AvTag::TD:
+        case AvTag::HR:
+        case AvTag::BLOCKQUOTE:
+        case AvTag::CENTER:
+            nEdge = sResult.size();
             break;
         default:
             break;
@@ -117,21 +125,22 @@ private:
     void AddText(const std::string& sText) {
         if (sText.empty())
             return;
-        KeepApartFromListEdge(sText.front());
+        KeepApartFromEdge(sText.front());
         sResult += sText;
     }
 
-    /// A list's start or end, and an item outside any list, part the words on either side as a
-    /// break does. Where the text already parts them there, it is left as it is.
-    void KeepApartFromListEdge(char cNext) {
-        if (sResult.size() == nListEdge && cNext != ' ' && !sResult.empty() && !EndsInBlank())
+    /// What the layout sets apart, a list's start or end, an item outside any list, a table, a row,
+    /// a cell, a rule, a quote or a centred block, parts the words on either side as a break does.
+    /// Where the text already parts them there, it is left as it is.
+    void KeepApartFromEdge(char cNext) {
+        if (sResult.size() == nEdge && cNext != ' ' && !sResult.empty() && !EndsInBlank())
             sResult += LINE_BREAK;
     }
 
     /// An item outside any list has no marker, but starts on a line of its own all the same.
     void AddListItem(const LITag& sTag) {
         if (sLists.IsEmpty()) {
-            nListEdge = sResult.size();
+            nEdge = sResult.size();
             return;
         }
         const bool bNumbered = sLists.IsInnermostNumbered();
@@ -152,9 +161,8 @@ private:
     std::string sResult;
     bool bInTitle = false;
     OpenLists sLists;
-    /// The length of the result where a list last started or ended, or an item outside any list
-    /// began.
-    size_t nListEdge = std::string::npos;
+    /// The length of the result where the last of the blocks that part words started or ended.
+    size_t nEdge = std::string::npos;
 };
 
 } // namespace

@@ -121,6 +121,10 @@ TEST(PlainText, AsciiNestsListsAndKeepsWordsApart) {
         {"<OL><LI>a<UL><LI>b</UL></UL><LI>c</OL>", "\r\n\r\n1. a\r\n* b\r\n\r\n2. c"},
         {"<OL><LI>a<UL><LI>b</OL><LI>c</UL><LI>d", "\r\n\r\n1. a\r\n* b\r\n* c\r\nd"},
         {"<UL><LI>a</UL> b<P>c", "\r\n* a b\r\n\r\nc"},
+        {"<TABLE><TR><TD>aa<TD>bb<TR><TD>cc</TABLE>dd", "aa\r\nbb\r\ncc\r\ndd"},
+        {"aa<HR>bb<BLOCKQUOTE>cc</BLOCKQUOTE>dd<CENTER>ee</CENTER>ff",
+         "aa\r\nbb\r\ncc\r\ndd\r\nee\r\nff"},
+        {"<TABLE><TR><TD>aa <TD> bb</TABLE>", "aa bb"},
     };
     for (const auto& [pszMarkup, pszExpected] : asCases)
         EXPECT_EQ(Spelled(AsAscii(pszMarkup)), Spelled(pszExpected)) << pszMarkup;
@@ -252,10 +256,15 @@ private:
             sMarkup += "</LI>";
     }
 
-    /// Bold parts no words, so a word right after it stays joined to the one before.
+    /// Bold parts no words, so a word right after it stays joined to the one before. Tables, rules,
+    /// quotes and centred blocks part them, as breaks do.
     void AddOther() {
         static constexpr std::pair<const char*, bool> asOthers[] = {
-            {"<P>", true}, {"<BR>", true}, {"<H2>", true}, {"<B>", false}, {"</B>", false}};
+            {"<P>", true},      {"<BR>", true},         {"<H2>", true},
+            {"<B>", false},     {"</B>", false},        {"<TABLE><TR><TD>", true},
+            {"<TD>", true},     {"<TR><TD>", true},     {"</TABLE>", true},
+            {"<HR>", true},     {"<BLOCKQUOTE>", true}, {"</BLOCKQUOTE>", true},
+            {"<CENTER>", true}, {"</CENTER>", true}};
         const auto& [pszTag, bBreaks] = sRandom.OneOf(asOthers);
         sMarkup += pszTag;
         bAfterBreak = bAfterBreak || bBreaks;
@@ -397,6 +406,10 @@ private:
             {"<TITLE>w title</TITLE>", ""},
             {"<B>", ""},
             {"</I>", ""},
+            {"<TABLE><TR><TD>", ""},
+            {"<HR>", ""},
+            {"</BLOCKQUOTE>", ""},
+            {"<CENTER>", ""},
         };
         const auto& [pszMarkup, pszText] = sRandom.OneOf(asParts);
         sMarkup += pszMarkup;

@@ -114,9 +114,10 @@ protected:
             sArticle.AddUserHilite(true);
     }
 
+    // A file without permissions goes as any other; a permission given back would reach through
+    // the link of an endless file to the device, and for root change it for the whole machine.
     void Restore(const std::string& sFile) const {
         std::error_code sError;
-        fs::permissions(sFile, fs::perms::owner_all, sError);
         fs::remove_all(sFile, sError);
         std::ofstream(sFile, std::ios::binary) << sBaseline.at(sFile);
     }

@@ -121,4 +121,29 @@ TEST(TempDir, GoesWhenASanitizerEndsTheProcess) {
     }
 }
 
+// What may not be removed stays, and the rest goes: a report must not wait for ever on a folder
+// that its test made read-only. Root may remove anything, so only another user meets this.
+TEST(TempDir, RemovesWhatItMayOnAReportAndEnds) {
+    const pid_t nChild = fork();
+    if (nChild == 0) {
+        const TempDir sOwn;
+        const std::string sKept = sOwn.Write("kept/file", "x");
+        sOwn.Write("loose", "x");
+        namespace fs = std::filesystem;
+        fs::permissions(fs::path(sKept).parent_path(),
+                        fs::perms::owner_read | fs::perms::owner_exec);
+        alarm(10);
+        TempDir::RemoveAll();
+        alarm(0);
+        const bool bLooseGone = !fs::exists(sOwn.GetPath("loose"));
+        std::error_code sIgnored;
+        fs::permissions(fs::path(sKept).parent_path(), fs::perms::owner_all, sIgnored);
+        fs::remove_all(sOwn.GetPath(), sIgnored);
+        _exit(bLooseGone ? 0 : 2);
+    }
+    int nStatus = 0;
+    waitpid(nChild, &nStatus, 0);
+    EXPECT_TRUE(WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0) << nStatus;
+}
+
 } // namespace

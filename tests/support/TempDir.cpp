@@ -33,15 +33,16 @@ constinit Folder asFolders[MAX_FOLDERS] = {};
 
 #if defined(__linux__)
 
-/// Removes a file, or a folder with all it holds, without allocating.
-void RemoveEntry(int nParent, const char* pszName) {
+/// Removes a file, or a folder with all it holds, without allocating. False where anything stays,
+/// as it does in a folder that may not be written to.
+bool RemoveEntry(int nParent, const char* pszName) {
     if (unlinkat(nParent, pszName, 0) == 0 || errno == ENOENT)
-        return;
+        return true;
     const int nFolder = openat(nParent, pszName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (nFolder < 0)
-        return;
-    // Reading a folder while removing from it may pass over entries, so it is read again until
-    // nothing is left.
+        return false;
+    // Reading a folder while removing from it may pass over entries, so it is read again for as
+    // long as a reading removes anything.
     for (bool bRemoved = true; bRemoved;) {
         bRemoved = false;
         lseek(nFolder, 0, SEEK_SET);
@@ -50,27 +51,27 @@ void RemoveEntry(int nParent, const char* pszName) {
             for (ssize_t nAt = 0; nAt < nBytes;) {
                 const auto* psEntry = reinterpret_cast<const dirent64*>(acEntries + nAt);
                 nAt += psEntry->d_reclen;
-                if (std::strcmp(psEntry->d_name, ".") == 0 ||
-                    std::strcmp(psEntry->d_name, "..") == 0)
-                    continue;
-                RemoveEntry(nFolder, psEntry->d_name);
-                bRemoved = true;
+                if (std::strcmp(psEntry->d_name, ".") != 0 &&
+                    std::strcmp(psEntry->d_name, "..") != 0)
+                    bRemoved = RemoveEntry(nFolder, psEntry->d_name) || bRemoved;
             }
         }
     }
     close(nFolder);
-    unlinkat(nParent, pszName, AT_REMOVEDIR);
+    return unlinkat(nParent, pszName, AT_REMOVEDIR) == 0;
+}
+
+void RemoveFolder(const char* pszPath) {
+    RemoveEntry(AT_FDCWD, pszPath);
 }
 
 #else
 
 // There is no sanitizer here to call RemoveAll at a report, so it may allocate.
-void RemoveEntry(int /*nParent*/, const char* pszName) {
+void RemoveFolder(const char* pszPath) {
     std::error_code sIgnored;
-    fs::remove_all(pszName, sIgnored);
+    fs::remove_all(pszPath, sIgnored);
 }
-
-constexpr int AT_FDCWD = 0;
 
 #endif
 
@@ -106,7 +107,7 @@ TempDir::~TempDir() {
 void TempDir::RemoveAll() noexcept {
     for (Folder& sEntry : asFolders) {
         if (sEntry.acPath[0] != '\0' && sEntry.nProcess == getpid()) {
-            RemoveEntry(AT_FDCWD, sEntry.acPath);
+            RemoveFolder(sEntry.acPath);
             sEntry.acPath[0] = '\0';
         }
     }

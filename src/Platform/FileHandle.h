@@ -34,8 +34,10 @@ enum FilePermission : uint16_t {
 [[nodiscard]] int OpenHandle(const std::string& sPath, uint16_t nMode, uint16_t nPermission);
 
 /// A stream of the runtime over a file that OpenHandle opens for reading; null when it cannot be
-/// opened. Closing the stream closes the file.
-[[nodiscard]] std::FILE* OpenReadStream(const std::string& sPath);
+/// opened or holds more than nLimit bytes. Closing the stream closes the file.
+[[nodiscard]] std::FILE* OpenReadStream(const std::string& sPath, uint64_t nLimit);
+/// A stream of the runtime that takes the handle over; null when none can be made.
+[[nodiscard]] std::FILE* OpenStreamOverHandle(int nHandle);
 [[nodiscard]] int DuplicateHandle(int nHandle);
 bool CloseFileHandle(int nHandle);
 

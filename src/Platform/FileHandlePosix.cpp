@@ -42,12 +42,8 @@ int OpenHandle(const std::string& sPath, uint16_t nMode, uint16_t nPermission) {
     return nHandle;
 }
 
-std::FILE* OpenReadStream(const std::string& sPath) {
-    const int nHandle = OpenHandle(sPath, OPEN_READ_ONLY, PERMIT_READ);
-    std::FILE* psStream = nHandle < 0 ? nullptr : fdopen(nHandle, "rb");
-    if (!psStream)
-        CloseFileHandle(nHandle);
-    return psStream;
+std::FILE* OpenStreamOverHandle(int nHandle) {
+    return nHandle < 0 ? nullptr : fdopen(nHandle, "rb");
 }
 
 int DuplicateHandle(int nHandle) {

@@ -33,7 +33,7 @@ TEST(FileHandle, OpensOnlyFilesOnADiskAndNeverWaits) {
             EXPECT_EQ(Platform::OpenHandle(sPath, nMode, Platform::PERMIT_READ),
                       Platform::NO_FILE_HANDLE)
                 << sPath;
-        EXPECT_EQ(Platform::OpenReadStream(sPath), nullptr) << sPath;
+        EXPECT_EQ(Platform::OpenReadStream(sPath, UINT64_MAX), nullptr) << sPath;
         EXPECT_EQ(Platform::ReadWholeFile(sPath, UINT64_MAX), std::nullopt) << sPath;
         EXPECT_FALSE(Platform::CanReadFile(sPath, UINT64_MAX)) << sPath;
         EXPECT_LT(std::chrono::steady_clock::now() - sStart, std::chrono::seconds(1)) << sPath;
@@ -57,6 +57,11 @@ TEST(FileHandle, ReadsAWholeFileOnlyWithinItsLimit) {
     EXPECT_TRUE(Platform::CanReadFile(sPath, 40'000));
     EXPECT_EQ(Platform::ReadWholeFile(sPath, 39'999), std::nullopt);
     EXPECT_FALSE(Platform::CanReadFile(sPath, 39'999));
+    std::FILE* psStream = Platform::OpenReadStream(sPath, 40'000);
+    EXPECT_NE(psStream, nullptr);
+    if (psStream)
+        std::fclose(psStream);
+    EXPECT_EQ(Platform::OpenReadStream(sPath, 39'999), nullptr);
 
     const auto sStart = std::chrono::steady_clock::now();
     const std::string sSparse = MakeSparseFile(sDir, "sparse");

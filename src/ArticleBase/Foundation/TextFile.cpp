@@ -14,9 +14,7 @@ bool TextFile::Open(const char* pszName, const char* pszDirectory) {
     if (Platform::ViewOf(pszName).empty())
         return false;
     const std::string sPath = std::string(Platform::ViewOf(pszDirectory)) + pszName;
-    if (!Platform::CanReadFile(sPath, Platform::STYLE_SHEET_LIMIT))
-        return false;
-    psStream.reset(Platform::OpenReadStream(sPath));
+    psStream.reset(Platform::OpenReadStream(sPath, Platform::STYLE_SHEET_LIMIT));
     if (psStream && GetBufferSize() != 0)
         SetBufferSize(GetBufferSize());
     return psStream != nullptr;
